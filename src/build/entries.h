@@ -1,0 +1,91 @@
+// Gives every routine its names: each entry is one instantiation of a template, as a C function.
+// Included by tables.cpp alone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "build/names.h"
+#include "sint16_rgba/tables.h"
+#include "texel/read.h"
+#include "texel/write.h"
+
+namespace sint16_rgba::SINT16_BUILD {
+
+constexpr Build kBuild = Build::SINT16_BUILD;
+
+#define SAMPLER(index) samplerAt(SamplerIndex(index))
+
+// How each layout takes a caller's buffer, and hands it on.
+#define BUFFER_PARAMETERS_Plain(Pointer) Pointer colors
+#define BUFFER_PARAMETERS_Transposed(Pointer) Pointer r, Pointer g, Pointer b, Pointer a
+#define BUFFER_Plain colors
+#define BUFFER_Transposed r, g, b, a
+
+extern "C" {
+
+// ---- One-texel reads
+
+#define READ_ONE(index, sampler, stem, Layout, Color, Coordinate, shape)        \
+  Color NAME(stem##_##sampler, Layout)(const ImageInfo* image, Coordinate at) { \
+    return readOne<Color, shape, SAMPLER(index)>(image, at);                    \
+  }
+
+#define READS_OF_SHAPE(stem, shape)                                       \
+  FLOAT_SAMPLERS(READ_ONE, stem##_ff, Transposed, Float4, Float4, shape)  \
+  NEAREST_SAMPLERS(READ_ONE, stem##_if, Transposed, Int4, Float4, shape)  \
+  NEAREST_SAMPLERS(READ_ONE, stem##_uf, Transposed, Uint4, Float4, shape) \
+  INTEGER_SAMPLERS(READ_ONE, stem##_fi, Transposed, Float4, Int4, shape)  \
+  INTEGER_SAMPLERS(READ_ONE, stem##_ii, Transposed, Int4, Int4, shape)    \
+  INTEGER_SAMPLERS(READ_ONE, stem##_ui, Transposed, Uint4, Int4, shape)
+
+READS_OF_SHAPE(read_2d, k2d)
+READS_OF_SHAPE(read_3d, k3d)
+READS_OF_SHAPE(read_2d_arr, k2dArray)
+LINEAR_BORDER_SAMPLERS(READ_ONE, read_1d_ff, Transposed, Float4, Float4, k1d)
+LINEAR_BORDER_SAMPLERS(READ_ONE, read_1d_arr_ff, Transposed, Float4, Float4, k1dArray)
+READ_ONE(18, unnormalized_linear_clamp_edge, read_2d_ff, Plain, Float4, Float4, k2d)  // in no table
+
+// ---- One-texel writes
+
+#define WRITE_ONE(stem, Color, axes)                                                       \
+  void NAME(stem##_clamp_none, Transposed)(const ImageInfo* image, Color color, Int4 at) { \
+    writeOne<axes>(image, color, at);                                                      \
+  }
+
+WRITE_ONE(write_2d_fi, Float4, 2)
+WRITE_ONE(write_2d_ii, Int4, 2)
+WRITE_ONE(write_2d_ui, Uint4, 2)
+WRITE_ONE(write_3d_fi, Float4, 3)
+WRITE_ONE(write_3d_ii, Int4, 3)
+WRITE_ONE(write_3d_ui, Uint4, 3)
+
+void NAME(convert_pixel, Transposed)(const void* color, void* texel) { convertPixel(color, texel); }
+
+// ---- Writes along a row
+
+#define WRITE_ARRAY(stem, Layout)                                                             \
+  int NAME(stem##_clamp_none, Layout)(const ImageInfo* image, std::int64_t x, std::int64_t y, \
+                                      std::uint64_t count,                                    \
+                                      BUFFER_PARAMETERS_##Layout(const float*)) {             \
+    return writeArray<Layout>(image, x, y, count, {BUFFER_##Layout});                         \
+  }
+
+#define ROW_WRITES(Layout)                                                                         \
+  void NAME(write4_2d_fi_clamp_none, Layout)(const ImageInfo* image, Float4 a, Float4 b, Float4 c, \
+                                             Float4 d, Int4 at) {                                  \
+    writeFour<Layout>(image, join(a, b, c, d), at);                                                \
+  }                                                                                                \
+  void NAME(write8_2d_fi_clamp_none, Layout)(const ImageInfo* image, Float8 a, Float8 b, Float8 c, \
+                                             Float8 d, Int4 at) {                                  \
+    writeEight<Layout>(image, a, b, c, d, at);                                                     \
+  }                                                                                                \
+  WRITE_ARRAY(write_array_2d_fi, Layout)                                                           \
+  WRITE_ARRAY(write8_array_2d_fi, Layout) /* the plain one is in no table */
+
+ROW_WRITES(Plain)
+ROW_WRITES(Transposed)
+
+}  // extern "C"
+
+}  // namespace sint16_rgba::SINT16_BUILD

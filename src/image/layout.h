@@ -1,0 +1,67 @@
+// A group of four texels as sixteen floats, and the two orders in which they can stand. Code that
+// handles groups is written once, over a Layout that is one of the two types here.
+#pragma once
+
+#include <cstddef>
+
+#include "simd/simd.h"
+#include "sint16_rgba/image_info.h"
+
+namespace sint16_rgba::SINT16_BUILD {
+
+using Group = Float16;
+
+// Four texels as an image stores them.
+struct PackedGroup {
+  Short8 texels01;
+  Short8 texels23;
+};
+
+// R0 G0 B0 A0, R1 G1 B1 A1, R2 G2 B2 A2, R3 G3 B3 A3
+struct Plain {
+  // Narrowing supplies the lower bound.
+  static PackedGroup pack(Group group, const ConversionConstants& constants) {
+    const auto packPair = [&](Float8 colors) {
+      const Int8 whole = roundToInt(min(colors, join(constants.packMax, constants.packMax)));
+      return narrow(quad<0>(whole), quad<1>(whole));
+    };
+    return {packPair(half<0>(group)), packPair(half<1>(group))};
+  }
+
+  // A caller's colours, indexed by texel.
+  template <class Float>
+  struct Buffer {
+    Float4 color(std::size_t texel) const { return load<Float4>(colors + 4 * texel); }
+    Group group(std::size_t texel) const { return load<Group>(colors + 4 * texel); }
+
+    Float* colors;
+  };
+};
+
+// R0 R1 R2 R3, G0 G1 G2 G3, B0 B1 B2 B3, A0 A1 A2 A3
+struct Transposed {
+  static PackedGroup pack(Group group, const ConversionConstants& constants) {
+    const auto toInt = [&](Float4 channel) {
+      return roundToInt(max(min(channel, constants.packMax), constants.packMin));
+    };
+    const auto merge = [&](Float4 low, Float4 high) {
+      return (toInt(low) & constants.lowHalfMask) | Int4(Uint4(toInt(high)) << 16);
+    };
+    const Int4 rg = merge(quad<0>(group), quad<1>(group));
+    const Int4 ba = merge(quad<2>(group), quad<3>(group));
+    return {Short8(shuffle<0, 4, 1, 5>(rg, ba)), Short8(shuffle<2, 6, 3, 7>(rg, ba))};
+  }
+
+  template <class Float>
+  struct Buffer {
+    Float4 color(std::size_t texel) const { return Float4{r[texel], g[texel], b[texel], a[texel]}; }
+    Group group(std::size_t texel) const {
+      return join(load<Float4>(r + texel), load<Float4>(g + texel), load<Float4>(b + texel),
+                  load<Float4>(a + texel));
+    }
+
+    Float *r, *g, *b, *a;
+  };
+};
+
+}  // namespace sint16_rgba::SINT16_BUILD

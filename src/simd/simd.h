@@ -1,0 +1,154 @@
+// The vector primitives: the only place where the routines differ by instruction set.
+//
+// Everything compiled per build lives in that build's own namespace and calls no function of the
+// standard library's headers. The linker would merge such a function across the builds, and the
+// SSE3 tables could end up running AVX code.
+#pragma once
+
+#include <immintrin.h>
+
+#include <cstdint>
+
+#include "sint16_rgba/vectors.h"
+
+namespace sint16_rgba::SINT16_BUILD {
+
+using Int8 = std::int32_t __attribute__((vector_size(32)));
+using Long2 = std::int64_t __attribute__((vector_size(16)));
+using Ushort8 = std::uint16_t __attribute__((vector_size(16)));
+
+// ---- Memory, at any alignment
+
+template <class Value>
+Value load(const void* from) {
+  Value value;
+  __builtin_memcpy(&value, from, sizeof value);
+  return value;
+}
+
+template <class Value>
+void store(void* to, Value value) {
+  __builtin_memcpy(to, &value, sizeof value);
+}
+
+// Eight bytes, in the low half of a vector.
+inline Short8 loadLow(const void* from) { return Short8(Long2{load<std::int64_t>(from), 0}); }
+inline void storeLow(void* to, Short8 v) { store(to, Long2(v)[0]); }
+
+// ---- Moving lanes
+
+// Lane k of the result is lane Lanes[k] of a and b laid end to end.
+template <int... Lanes, class Vector>
+auto shuffle(Vector a, Vector b) {
+  return __builtin_shufflevector(a, b, Lanes...);
+}
+
+template <int... Lanes, class Vector>
+auto shuffle(Vector v) {
+  return shuffle<Lanes...>(v, v);
+}
+
+inline Float4 splat(float value) { return Float4{value, value, value, value}; }
+inline Int4 splat(std::int32_t value) { return Int4{value, value, value, value}; }
+
+inline Int8 join(Int4 a, Int4 b) { return shuffle<0, 1, 2, 3, 4, 5, 6, 7>(a, b); }
+inline Float8 join(Float4 a, Float4 b) { return shuffle<0, 1, 2, 3, 4, 5, 6, 7>(a, b); }
+inline Float16 join(Float8 a, Float8 b) {
+  return shuffle<0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15>(a, b);
+}
+inline Float16 join(Float4 a, Float4 b, Float4 c, Float4 d) { return join(join(a, b), join(c, d)); }
+
+// Lanes 4K to 4K + 3 of a wide vector.
+template <int K, class Vector>
+auto quad(Vector v) {
+  return shuffle<4 * K, 4 * K + 1, 4 * K + 2, 4 * K + 3>(v);
+}
+
+// Lanes 8K to 8K + 7.
+template <int K>
+Float8 half(Float16 v) {
+  return join(quad<2 * K>(v), quad<2 * K + 1>(v));
+}
+
+// ---- Masks: a lane counts when its sign bit is set, by a comparison or by a negative value
+
+// Bit k is the sign of lane k.
+inline int signs(Int4 mask) { return _mm_movemask_ps(Float4(mask)); }
+inline bool any(Int4 mask) { return signs(mask) != 0; }
+inline bool all(Int4 mask) { return signs(mask) == 0b1111; }
+
+// ---- Arithmetic, on scalars or lane by lane
+
+// Both give b when either side is NaN.
+template <class Value>
+Value min(Value a, Value b) {
+  return a < b ? a : b;
+}
+
+template <class Value>
+Value max(Value a, Value b) {
+  return a > b ? a : b;
+}
+
+// Three roundings, in this order: any other form of a blend gives other bits.
+template <class Vector>
+Vector lerp(Vector a, Vector b, Vector weight) {
+  return a + weight * (b - a);
+}
+
+inline Float4 abs(Float4 v) { return Float4(Int4(v) & 0x7FFFFFFF); }
+inline Int4 wrappingAdd(Int4 a, Int4 b) { return Int4(Uint4(a) + Uint4(b)); }
+
+// ---- Conversions. To int, NaN and values out of range give -2^31.
+
+inline Float4 toFloat(Int4 v) { return __builtin_convertvector(v, Float4); }
+inline Float8 toFloat(Int8 v) { return __builtin_convertvector(v, Float8); }
+
+// Toward zero.
+inline Int4 truncate(Float4 v) { return Int4(_mm_cvttps_epi32(v)); }
+
+// To nearest, ties to even.
+inline Int4 roundToInt(Float4 v) { return Int4(_mm_cvtps_epi32(v)); }
+
+inline Int8 roundToInt(Float8 v) {
+#ifdef __AVX__
+  return Int8(_mm256_cvtps_epi32(v));
+#else
+  return join(roundToInt(quad<0>(v)), roundToInt(quad<1>(v)));
+#endif
+}
+
+// The low four lanes, sign-extended and zero-extended.
+inline Int4 widen(Short8 v) { return __builtin_convertvector(quad<0>(v), Int4); }
+inline Uint4 widen(Ushort8 v) { return __builtin_convertvector(quad<0>(v), Uint4); }
+
+// The lanes of a, then those of b, each saturated to [-32768, 32767].
+inline Short8 narrow(Int4 a, Int4 b) { return Short8(_mm_packs_epi32(__m128i(a), __m128i(b))); }
+
+// ---- Rounding to whole floats: down, and to nearest with ties to even
+
+#ifdef __SSE4_1__
+
+inline Float4 floor(Float4 v) { return _mm_round_ps(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC); }
+inline Float4 rint(Float4 v) {
+  return _mm_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+}
+inline Float4 rintAnySize(Float4 v, const Float4& /*wholeFrom*/) { return rint(v); }
+
+#else
+
+// SSE2 rounds by way of int32, so these two hold only for -2^31 <= v < 2^31.
+inline Float4 floor(Float4 v) {
+  const Int4 whole = truncate(v);
+  return toFloat(wrappingAdd(whole, v < toFloat(whole)));
+}
+inline Float4 rint(Float4 v) { return toFloat(roundToInt(v)); }
+
+// Magnitudes of wholeFrom and more are whole already.
+inline Float4 rintAnySize(Float4 v, const Float4& wholeFrom) {
+  return abs(v) < wholeFrom ? rint(v) : v;
+}
+
+#endif
+
+}  // namespace sint16_rgba::SINT16_BUILD

@@ -1,0 +1,202 @@
+// One-texel reads: hand-worked values, then seeded inputs against the reference.
+#include <cstdint>
+#include <vector>
+
+#include "host/image.h"
+#include "support/build_test.h"
+#include "support/fenced_image.h"
+
+namespace {
+
+using Table = FunctionTableTransposed<>;
+using reference::Index;
+using reference::Point;
+
+// The fields that serve one shape of image.
+struct Fields {
+  reference::Shape shape;
+  decltype(&Table::read_2d_ff) ff;
+  decltype(&Table::read_2d_if) toInt;
+  decltype(&Table::read_2d_uf) toUint;
+  decltype(&Table::read_2d_fi) fi;
+  decltype(&Table::read_2d_ii) ii;
+  decltype(&Table::read_2d_ui) ui;
+};
+
+#define FIELDS(floatStem, stem)                                                    \
+  &Table::floatStem##_ff, &Table::stem##_if, &Table::stem##_uf, &Table::stem##_fi, \
+      &Table::stem##_ii, &Table::stem##_ui
+
+constexpr Fields k1d = {{1, false}, FIELDS(read_1d, read_2d)};
+constexpr Fields k2d = {{2, false}, FIELDS(read_2d, read_2d)};
+constexpr Fields k3d = {{3, false}, FIELDS(read_3d, read_3d)};
+constexpr Fields k1dArray = {{1, true}, FIELDS(read_1d_arr, read_2d_arr)};
+constexpr Fields k2dArray = {{2, true}, FIELDS(read_2d_arr, read_2d_arr)};
+
+bool usesAxis(reference::Shape shape, int axis) {
+  return axis < shape.axes || (axis == 2 && shape.layered);
+}
+
+testing::AssertionResult sameTexel(Float4 floats, Int4 ints, Uint4 uints, Texel expected) {
+  for (int channel = 0; channel < 4; ++channel) {
+    if (ints[channel] != expected[channel] || uints[channel] != std::uint16_t(expected[channel])) {
+      return testing::AssertionFailure()
+             << show(ints) << " and " << show(uints) << " are not " << show(expected);
+    }
+  }
+  return sameBits(colorOf(floats), reference::toColor(expected));
+}
+
+class ReadOneTest : public BuildTest {
+ protected:
+  // Calls check(fields, image) for each shape on small images, with rubbish in the lanes of the
+  // record on which no result may depend.
+  template <class Check>
+  static void forEachImage(Check check) {
+    for (const Fields& fields : {k1d, k2d, k3d, k1dArray, k2dArray}) {
+      const auto cut = [&](Index extent) {
+        for (int axis = 1; axis < 3; ++axis)
+          extent[axis] = usesAxis(fields.shape, axis) ? extent[axis] : 1;
+        return extent;
+      };
+      for (FencedImage& image : fencedImages({cut({1, 1, 1}), cut({7, 3, 3}), cut({4, 2, 2})})) {
+        for (int lane = usesAxis(fields.shape, 2) ? 3 : 2; lane < 4; ++lane) {
+          image.info.edgeLimits[lane] = -77;
+          image.info.sizes[lane] = kNan;
+        }
+        SCOPED_TRACE(testing::Message() << fields.shape.axes << "D " << show(image.view.extent));
+        ASSERT_NO_FATAL_FAILURE(check(fields, image));
+      }
+    }
+  }
+
+  Point randomPoint(reference::Shape shape, reference::Sampler sampler, Index extent) {
+    Point at = {0, 0.5F, random.oneIn(4) ? random.hostile() : random.position(extent[2])};
+    for (int axis = 0; axis < shape.axes; ++axis)
+      at[axis] = random.coordinate(sampler, extent[axis]);
+    if (shape.axes == 1 && sampler.linear() && sampler.mode() == reference::kBorder) {
+      at[1] = random.hostile();  // these entries ignore y
+    }
+    return at;
+  }
+};
+
+TEST_P(ReadOneTest, GivesHandWorkedValues) {
+  // Texel (i, j, k) of a 4 x 3 x 5 image is (100i + 10j + k, -i, 1000j, k - 5).
+  std::vector<Texel> texels;
+  for (int n = 0; n < 60; ++n) {
+    const int i = n % 4;
+    const int j = n / 4 % 3;
+    const int k = n / 12;
+    texels.push_back(reference::toTexel(std::array{100 * i + 10 * j + k, -i, 1000 * j, k - 5}));
+  }
+  const ImageInfo info = host::image3d(texels.data(), 4, 3, 5, 32, 96);
+  const reference::Image view = {
+      reinterpret_cast<std::byte*>(texels.data()), {4, 3, 5}, {8, 32, 96}};
+
+  constexpr Color kNans = {kNan, kNan, kNan, kNan};
+  const Color afterInfinity = GetParam() == Build::SSE3 ? kNans : Color{};
+  const struct {
+    Fields fields;
+    int sampler;
+    Point at;
+    Color expected;
+  } cases[] = {
+      {k2d, 0, {kNan, -0.5F}, {300, -3, 0, -5}},
+      {k2d, 1, {-0.0F, 2.99F}, {20, 0, 2000, -5}},
+      {k2d, 1, {-1e-30F, 1}, {}},
+      {k2d, 9, {0.5F, 1}, {}},
+      {k2d, 10, {kNan, -kInf}, {300, -3, 0, -5}},
+      {k2d, 11, {-0.25F, -0x1p-30F}, {300, -3, 0, -5}},
+      {k2d, 12, {-0.25F, 3}, {120, -1, 2000, -5}},
+      {k2dArray, 8, {0.25F, 0.5F, 0.75F}, {111, -1, 1000, -4}},
+      {k2dArray, 1, {0, 0, 2.5F}, {2, 0, 0, -3}},
+      {k2dArray, 1, {0, 0, kNan}, {4, 0, 0, -1}},
+      {k2dArray, 17, {0, 0, 1.5F}, {0.5F, 0, 0, -0.75F}},
+      {k1d, 17, {4, kNan}, {150, -1.5F, 0, -2.5F}},
+      {k1d, 17, {kNan, 0.5F}, {}},
+      {k1dArray, 25, {kInf, 0.5F, 1}, {}},
+      {k2d, 17, {1.5F, kNan}, kNans},
+      {k2d, 17, {kNan, -5}, {}},
+      {k2d, 17, {kInf, 1.7F}, afterInfinity},
+      {k2d, 17, {3e9F, 1.7F}, {}},
+      {k3d, 16, {1.75F, 1.25F, 1}, {133, -1.25F, 750, -4.5F}},
+      {k3d, 17, {1.5F, 1.5F, 0}, {55, -0.5F, 500, -2.5F}},
+      {k3d, 17, {-3.3F, kNan, 1}, kNans},
+      {k3d, 17, {1, kNan, -3.3F}, {}},
+      {k3d, 26, {1.5F, 0.5F, -2}, {310, -3, 1000, -5}},
+      {k3d, 27, {0, 1, -0x1p-25F}, {162, -1.5F, 1000, -3}},
+      {k3d, 28, {1.5F, -0.25F, 3}, {156.5F, -1.5F, 250, -1}},
+  };
+  for (const auto& [fields, sampler, at, expected] : cases) {
+    SCOPED_TRACE(testing::Message() << "sampler " << sampler << " at " << show(at));
+    const auto& entry = (transposed().*fields.ff)[SamplerIndex(sampler)];
+    EXPECT_TRUE(sameBits(colorOf(entry(&info, Float4{at[0], at[1], at[2]})), expected));
+    EXPECT_TRUE(sameBits(reference::read(view, fields.shape, samplerOf(sampler), at), expected));
+  }
+}
+
+TEST_P(ReadOneTest, MatchesTheReferenceAtFloatCoordinates) {
+  forEachImage([&](const Fields& fields, const FencedImage& image) {
+    for (const int index : kSamplers) {
+      const reference::Sampler sampler = samplerOf(index);
+      for (int round = 0; round < 150; ++round) {
+        const Point at = randomPoint(fields.shape, sampler, image.view.extent);
+        const auto read = [&](auto field) {
+          return (transposed().*field)[SamplerIndex(index)](&image.info,
+                                                            Float4{at[0], at[1], at[2], kNan});
+        };
+        ASSERT_TRUE(sampler.linear()
+                        ? sameBits(colorOf(read(fields.ff)),
+                                   reference::read(image.view, fields.shape, sampler, at))
+                        : sameTexel(read(fields.ff), read(fields.toInt), read(fields.toUint),
+                                    reference::readNearest(image.view, fields.shape, sampler, at)))
+            << "sampler " << index << " at " << show(at);
+      }
+    }
+  });
+}
+
+TEST_P(ReadOneTest, MatchesTheReferenceAtIntegerCoordinates) {
+  forEachImage([&](const Fields& fields, const FencedImage& image) {
+    for (int round = 0; round < 300; ++round) {
+      const auto mode = reference::Mode(round % 3);
+      Int4 at = {0, 0, 0, INT32_MIN};
+      for (int axis = 0; axis < 3; ++axis) {
+        const int last = int(image.view.extent[axis]) - 1;
+        const bool mayLeave = mode != reference::kNone || (axis == 2 && fields.shape.axes < 3);
+        at[axis] = mayLeave && random.oneIn(3) ? random.pick({-1, last + 1, INT32_MIN, INT32_MAX})
+                                               : random.between(0, last);
+      }
+      const auto read = [&](auto field) {
+        return (transposed().*field)[SamplerIndex(mode)](&image.info, at);
+      };
+      ASSERT_TRUE(
+          sameTexel(read(fields.fi), read(fields.ii), read(fields.ui),
+                    reference::readAtIndex(image.view, fields.shape, mode, {at[0], at[1], at[2]})))
+          << "mode " << mode << " at " << show(at);
+    }
+  });
+}
+
+// On an even extent above 2^23, size - 0.5 rounds to size.
+TEST_P(ReadOneTest, KeepsTheLowerTapInsideAHugeImage) {
+  for (const std::int64_t width : {(1 << 23) + 2, (1 << 24) - 2}) {
+    const FencedImage image({width, 1, 1}, Placement::EndAtFence);
+    const struct {
+      int sampler;
+      float x;
+      std::int64_t column;
+    } cases[] = {{18, kInf, width - 1}, {26, 1, width - 1}, {28, 1, width - 1}, {27, -1e-20F, 0}};
+    for (const auto [sampler, x, column] : cases) {
+      const Float4 color =
+          transposed().read_2d_ff[SamplerIndex(sampler)](&image.info, Float4{x, 0.5F});
+      EXPECT_TRUE(sameBits(colorOf(color), reference::toColor(image.view.texel({column, 0, 0}))))
+          << "sampler " << sampler;
+    }
+  }
+}
+
+TEST_ON_EACH_BUILD(ReadOneTest);
+
+}  // namespace

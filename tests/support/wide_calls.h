@@ -1,0 +1,27 @@
+// Lets the tests call the wide entries of every build. wide_calls.cpp is compiled once per build,
+// and the vectors reach it through memory.
+#pragma once
+
+#include "host/library.h"
+
+enum class Layout { Plain, Transposed };
+
+struct WideCalls {
+  using Library = sint16_rgba::host::Library;
+  using ImageInfo = sint16_rgba::ImageInfo;
+
+  // `vectors` holds the four eight-lane arguments.
+  void (*write8)(const Library&, Layout, const ImageInfo*, const float* vectors, sint16_rgba::Int4);
+};
+
+namespace sint16_rgba {
+namespace SSE3 {
+extern const WideCalls kWideCalls;
+}
+namespace SSE41 {
+extern const WideCalls kWideCalls;
+}
+namespace AVX10 {
+extern const WideCalls kWideCalls;
+}
+}  // namespace sint16_rgba
