@@ -42,17 +42,16 @@ void writeEight(const Image& image, Float8 a, Float8 b, Float8 c, Float8 d, Int4
 template <class Layout, class Source>
 void writeRun(std::byte* to, std::size_t count, Source source,
               const ConversionConstants& __restrict constants) {
-  std::size_t done = 0;
-  const auto writeSingle = [&] {
-    storeLow(to + done * kTexelBytes, toTexel(source.color(done), constants));
-    ++done;
+  const auto writeSingle = [&](std::size_t texel) {
+    storeLow(to + texel * kTexelBytes, toTexel(source.color(texel), constants));
   };
+  std::size_t done = 0;
   // One texel ahead of the groups aligns their stores, if anything can.
-  if (count > 0 && reinterpret_cast<std::uintptr_t>(to) % 16 == kTexelBytes) writeSingle();
+  if (count > 0 && reinterpret_cast<std::uintptr_t>(to) % 16 == kTexelBytes) writeSingle(done++);
   for (; done + 4 <= count; done += 4) {
     storeGroup<Layout>(to + done * kTexelBytes, source.group(done), constants);
   }
-  while (done < count) writeSingle();
+  while (done < count) writeSingle(done++);
 }
 
 template <class Layout>
