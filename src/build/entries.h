@@ -6,13 +6,12 @@
 #include <cstdint>
 
 #include "build/names.h"
+#include "quad/read.h"
 #include "sint16_rgba/tables.h"
 #include "texel/read.h"
 #include "texel/write.h"
 
 namespace sint16_rgba::SINT16_BUILD {
-
-constexpr Build kBuild = Build::SINT16_BUILD;
 
 #define SAMPLER(index) samplerAt(SamplerIndex(index))
 
@@ -45,6 +44,26 @@ READS_OF_SHAPE(read_2d_arr, k2dArray)
 LINEAR_BORDER_SAMPLERS(READ_ONE, read_1d_ff, Transposed, Float4, Float4, k1d)
 LINEAR_BORDER_SAMPLERS(READ_ONE, read_1d_arr_ff, Transposed, Float4, Float4, k1dArray)
 READ_ONE(18, unnormalized_linear_clamp_edge, read_2d_ff, Plain, Float4, Float4, k2d)  // in no table
+
+// ---- Four- and eight-texel reads
+
+// The eight-texel read calls the four-texel entry rather than holding two more copies of it.
+#define GROUP_READS(index, sampler, Layout)                                                       \
+  [[gnu::noinline]] Float16 NAME(read4_2d_ff_##sampler, Layout)(const ImageInfo* image, Float4 x, \
+                                                                Float4 y) {                       \
+    return readFour<SAMPLER(index), Layout>(image, x, y);                                         \
+  }                                                                                               \
+  Float16 NAME(read4_3d_ff_##sampler, Layout)(const ImageInfo* image, Float4 x, Float4 y,         \
+                                              Float4 z) {                                         \
+    return readFour<SAMPLER(index), Layout>(image, x, y, z);                                      \
+  }                                                                                               \
+  EightColors<kBuild> NAME(read8_2d_ff_##sampler, Layout)(const ImageInfo* image, Float8 x,       \
+                                                          Float8 y) {                             \
+    return readEight<Layout, NAME(read4_2d_ff_##sampler, Layout)>(image, x, y);                   \
+  }
+
+FLOAT_SAMPLERS(GROUP_READS, Plain)
+FLOAT_SAMPLERS(GROUP_READS, Transposed)
 
 // ---- One-texel writes
 

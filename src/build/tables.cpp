@@ -19,9 +19,9 @@ namespace {
 
 // The fields that both tables have.
 #define LAYOUT_FIELDS(Layout)                              \
-  fillField(table.read4_2d_ff, FieldKind::Float, {});      \
-  fillField(table.read4_3d_ff, FieldKind::Float, {});      \
-  fillField(table.read8_2d_ff, FieldKind::Float, {});      \
+  FIELD(read4_2d_ff, Layout, Float, FLOAT_SAMPLERS);       \
+  FIELD(read4_3d_ff, Layout, Float, FLOAT_SAMPLERS);       \
+  FIELD(read8_2d_ff, Layout, Float, FLOAT_SAMPLERS);       \
   fillField(table.read_array_2d_ff, FieldKind::Float, {}); \
   WRITE(write4_2d_fi, Layout);                             \
   WRITE(write8_2d_fi, Layout);                             \

@@ -56,16 +56,21 @@ struct Taps {
   Float4 weight;  // of the upper tap
 };
 
-// `centred` counts from the centre of texel 0, and `whole` is its floor.
-inline Taps tapsAround(Float4 centred, Float4 whole) {
-  const Int4 lower = truncate(whole);
+// `centred` counts from the centre of texel 0; `whole` is its floor, and `lower` that as an index.
+inline Taps tapsFrom(Float4 centred, Float4 whole, Int4 lower) {
   return {lower, lower - (centred != whole), centred - whole};
 }
 
-inline Taps tapsAround(Float4 centred) { return tapsAround(centred, floor(centred)); }
+inline Taps tapsAround(Float4 centred) {
+  const Float4 whole = floor(centred);
+  return tapsFrom(centred, whole, truncate(whole));
+}
 
 // For positions between the first and the last centre, where truncation is the floor.
-inline Taps tapsInside(Float4 centred) { return tapsAround(centred, toFloat(truncate(centred))); }
+inline Taps tapsInside(Float4 centred) {
+  const Int4 lower = truncate(centred);
+  return tapsFrom(centred, toFloat(lower), lower);
+}
 
 template <AddressMode Mode>
 Taps clampTaps(Taps taps, Extents extents) {

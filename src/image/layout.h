@@ -4,12 +4,16 @@
 
 #include <cstddef>
 
+#include "image/color.h"
 #include "simd/simd.h"
 #include "sint16_rgba/image_info.h"
 
 namespace sint16_rgba::SINT16_BUILD {
 
 using Group = Float16;
+
+// Where each texel of a group lies.
+using Addresses = const std::byte* const[4];
 
 // Four texels as an image stores them.
 struct PackedGroup {
@@ -19,6 +23,24 @@ struct PackedGroup {
 
 // R0 G0 B0 A0, R1 G1 B1 A1, R2 G2 B2 A2, R3 G3 B3 A3
 struct Plain {
+  static Group fetch(const Addresses& texels) {
+    const auto pair = [&](int k) {
+      return toFloat(join(loadColor<Int4>(texels[k]), loadColor<Int4>(texels[k + 1])));
+    };
+    return join(pair(0), pair(2));
+  }
+
+  // Lane k goes to every channel of texel k.
+  static Group perTexel(Float4 v) {
+    return shuffle<0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3>(v);
+  }
+
+  // Two groups as the thirty-two floats of eight texels.
+  static void storeEight(float* to, Group first, Group second) {
+    store(to, first);
+    store(to + 16, second);
+  }
+
   // Narrowing supplies the lower bound.
   static PackedGroup pack(Group group, const ConversionConstants& constants) {
     const auto packPair = [&](Float8 colors) {
@@ -40,6 +62,20 @@ struct Plain {
 
 // R0 R1 R2 R3, G0 G1 G2 G3, B0 B1 B2 B3, A0 A1 A2 A3
 struct Transposed {
+  static Group fetch(const Addresses& texels) {
+    const Int4 texels01 = Int4(loadHalves(texels[0], texels[1]));  // RG0 BA0 RG1 BA1
+    const Int4 texels23 = Int4(loadHalves(texels[2], texels[3]));  // RG2 BA2 RG3 BA3
+    return join(splitWords(shuffle<0, 2, 4, 6>(texels01, texels23)),
+                splitWords(shuffle<1, 3, 5, 7>(texels01, texels23)));
+  }
+
+  static Group perTexel(Float4 v) { return join(v, v, v, v); }
+
+  static void storeEight(float* to, Group first, Group second) {
+    store(to, join(quad<0>(first), quad<0>(second), quad<1>(first), quad<1>(second)));
+    store(to + 16, join(quad<2>(first), quad<2>(second), quad<3>(first), quad<3>(second)));
+  }
+
   static PackedGroup pack(Group group, const ConversionConstants& constants) {
     const auto toInt = [&](Float4 channel) {
       return roundToInt(max(min(channel, constants.packMax), constants.packMin));

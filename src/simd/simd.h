@@ -9,9 +9,12 @@
 
 #include <cstdint>
 
+#include "sint16_rgba/entry.h"
 #include "sint16_rgba/vectors.h"
 
 namespace sint16_rgba::SINT16_BUILD {
+
+constexpr Build kBuild = Build::SINT16_BUILD;
 
 using Int8 = std::int32_t __attribute__((vector_size(32)));
 using Long2 = std::int64_t __attribute__((vector_size(16)));
@@ -34,6 +37,11 @@ void store(void* to, Value value) {
 // Eight bytes, in the low half of a vector.
 inline Short8 loadLow(const void* from) { return Short8(Long2{load<std::int64_t>(from), 0}); }
 inline void storeLow(void* to, Short8 v) { store(to, Long2(v)[0]); }
+
+// Eight bytes each for the low and the high half.
+inline Short8 loadHalves(const void* low, const void* high) {
+  return Short8(Long2{load<std::int64_t>(low), load<std::int64_t>(high)});
+}
 
 // ---- Moving lanes
 
@@ -121,6 +129,9 @@ inline Int8 roundToInt(Float8 v) {
 // The low four lanes, sign-extended and zero-extended.
 inline Int4 widen(Short8 v) { return __builtin_convertvector(quad<0>(v), Int4); }
 inline Uint4 widen(Ushort8 v) { return __builtin_convertvector(quad<0>(v), Uint4); }
+
+// The low int16 of each lane, then the high int16 of each lane.
+inline Float8 splitWords(Int4 v) { return toFloat(join(Int4(Uint4(v) << 16) >> 16, v >> 16)); }
 
 // The lanes of a, then those of b, each saturated to [-32768, 32767].
 inline Short8 narrow(Int4 a, Int4 b) { return Short8(_mm_packs_epi32(__m128i(a), __m128i(b))); }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "host/library.h"
 #include "reference/texel.h"
@@ -55,6 +56,14 @@ inline Color colorOf(Float4 v) { return {v[0], v[1], v[2], v[3]}; }
 // Where a channel of one of `count` texels stands in a layout.
 inline std::size_t placeOf(Layout layout, std::size_t count, std::size_t texel, int channel) {
   return layout == Layout::Plain ? 4 * texel + channel : count * channel + texel;
+}
+
+inline std::vector<Color> colorsOf(Layout layout, std::span<const float> values) {
+  std::vector<Color> colors(values.size() / 4);
+  for (std::size_t texel = 0; texel < colors.size(); ++texel) {
+    for (int c = 0; c < 4; ++c) colors[texel][c] = values[placeOf(layout, colors.size(), texel, c)];
+  }
+  return colors;
 }
 
 // Bit for bit, except that any NaN equals any other.

@@ -1,0 +1,49 @@
+// The ways to fetch four texels, and to blend them along an axis. Lane k belongs to texel k.
+#pragma once
+
+#include <cstddef>
+
+#include "image/axis.h"
+#include "image/image.h"
+#include "image/layout.h"
+
+namespace sint16_rgba::SINT16_BUILD {
+
+// Four texels, each from its own place inside the image.
+template <class Layout>
+Group gather(const Image& image, Int4 x, Int4 y, Int4 z = {}) {
+  const auto address = [&](int k) { return image.texel(x[k], y[k], z[k]); };
+  return Layout::fetch({address(0), address(1), address(2), address(3)});
+}
+
+// The same, but a lane with a negative index takes the border colour.
+template <class Layout>
+Group gatherAtBorder(const Image& image, Int4 x, Int4 y, Int4 z = {}) {
+  static constexpr std::byte kBorder[kTexelBytes] = {};
+  const int outside = signs(x | y | z);
+  const auto address = [&](int k) {
+    return (outside >> k & 1) != 0 ? kBorder : image.texel(x[k], y[k], z[k]);
+  };
+  return Layout::fetch({address(0), address(1), address(2), address(3)});
+}
+
+// Four texels `stride` bytes apart. With a constant stride the loads merge into block loads.
+template <class Layout>
+Group fetchSpaced(const std::byte* first, std::ptrdiff_t stride = kTexelBytes) {
+  return Layout::fetch({first, first + stride, first + 2 * stride, first + 3 * stride});
+}
+
+inline bool sameInAllLanes(Int4 v) { return all(v == splat(v[0])); }
+
+// Whether a blend is left out when its taps coincide in all four lanes. For finite weights that
+// saves work and changes nothing.
+enum class Shortcut { No, Yes };
+
+template <class Layout, Shortcut Take, class ValueAt>
+Group blendAlong(const Taps& taps, ValueAt valueAt) {
+  const Group lower = valueAt(taps.lower);
+  if (Take == Shortcut::Yes && all(taps.lower == taps.upper)) return lower;
+  return lerp(lower, valueAt(taps.upper), Layout::perTexel(taps.weight));
+}
+
+}  // namespace sint16_rgba::SINT16_BUILD

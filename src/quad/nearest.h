@@ -1,0 +1,32 @@
+// Nearest filtering of four samples.
+#pragma once
+
+#include "image/axis.h"
+#include "image/image.h"
+#include "quad/fetch.h"
+
+namespace sint16_rgba::SINT16_BUILD {
+
+template <Sampler S, class Layout>
+Group readNearest(const Image& image, Float4 x, Float4 y) {
+  const Int4 columns = nearestIndex<S>(x, image.along(0));
+  const Int4 rows = nearestIndex<S>(y, image.along(1));
+  if (kHasBorder<S> && any(columns | rows)) return gatherAtBorder<Layout>(image, columns, rows);
+  if (sameInAllLanes(rows) && sameInAllLanes(columns - Int4{0, 1, 2, 3})) {
+    return fetchSpaced<Layout>(image.texel(columns[0], rows[0]));
+  }
+  return gather<Layout>(image, columns, rows);
+}
+
+template <Sampler S, class Layout>
+Group readNearest(const Image& image, Float4 x, Float4 y, Float4 z) {
+  const Int4 columns = nearestIndex<S>(x, image.along(0));
+  const Int4 rows = nearestIndex<S>(y, image.along(1));
+  const Int4 slices = nearestIndex<S>(z, image.along(2));
+  if (kHasBorder<S> && any(columns | rows | slices)) {
+    return gatherAtBorder<Layout>(image, columns, rows, slices);
+  }
+  return gather<Layout>(image, columns, rows, slices);
+}
+
+}  // namespace sint16_rgba::SINT16_BUILD

@@ -1,0 +1,38 @@
+// Four- and eight-texel reads. Lane k of each coordinate vector belongs to sample k.
+#pragma once
+
+#include "quad/bilinear.h"
+#include "quad/nearest.h"
+#include "quad/trilinear.h"
+#include "sint16_rgba/tables.h"
+
+namespace sint16_rgba::SINT16_BUILD {
+
+template <Sampler S, class Layout>
+Group readFour(const Image& image, Float4 x, Float4 y) {
+  if constexpr (S.filter == Filter::Linear) {
+    return readBilinear<S, Layout>(image, x, y);
+  } else {
+    return readNearest<S, Layout>(image, x, y);
+  }
+}
+
+template <Sampler S, class Layout>
+Group readFour(const Image& image, Float4 x, Float4 y, Float4 z) {
+  if constexpr (S.filter == Filter::Linear) {
+    return readTrilinear<S, Layout>(image, x, y, z);
+  } else {
+    return readNearest<S, Layout>(image, x, y, z);
+  }
+}
+
+template <class Layout, ReadFour2d* ReadHalf>
+EightColors<kBuild> readEight(const ImageInfo* image, Float8 x, Float8 y) {
+  const Group first = ReadHalf(image, quad<0>(x), quad<0>(y));
+  const Group second = ReadHalf(image, quad<1>(x), quad<1>(y));
+  EightColors<kBuild> colors;
+  Layout::storeEight(colors.values, first, second);
+  return colors;
+}
+
+}  // namespace sint16_rgba::SINT16_BUILD
