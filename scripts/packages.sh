@@ -13,6 +13,7 @@ have() {
     g++-multilib) links '<iostream>' -m32 ;;
     libclang-rt-dev) links '<cstddef>' -fsanitize=address,undefined ;;
     libgtest-dev) links '<gtest/gtest.h>' -lgtest -pthread ;;
+    libbenchmark-dev) links '<benchmark/benchmark.h>' -lbenchmark ;;
     *) command -v "$1" ;;
   esac >/dev/null 2>&1
 }

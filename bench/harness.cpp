@@ -1,0 +1,140 @@
+#include "harness.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <map>
+
+#include "host/image.h"
+
+namespace bench {
+namespace {
+
+struct Timing {
+  std::size_t texels;
+  double bestPerTexel = INFINITY;
+};
+
+struct Row {
+  std::string label;
+  Target target;
+  std::vector<Ratio> ratios;  // none in the title of a section
+};
+
+std::map<std::string, Timing> timings;
+std::vector<Row> table;
+
+// Keeps the best repetition of each job: whatever else the machine does can only slow one down.
+class Collector : public benchmark::BenchmarkReporter {
+  bool ReportContext(const Context& /*context*/) override { return true; }
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      Timing& timing = timings.at(run.run_name.function_name);
+      timing.bestPerTexel =
+          std::min(timing.bestPerTexel, run.GetAdjustedRealTime() / double(timing.texels));
+    }
+  }
+};
+
+void print(const Row& row) {
+  if (row.ratios.empty()) {
+    std::printf("\n%s\n", row.label.c_str());
+    return;
+  }
+  std::printf("  %-44s %s %-5.3g", row.label.c_str(), row.target.relation, row.target.bound);
+  for (const auto& [numerator, denominator] : row.ratios) {
+    const double above = timings.at(numerator).bestPerTexel;
+    const double below = timings.at(denominator).bestPerTexel;
+    if (std::isinf(above) || std::isinf(below)) {
+      std::printf("      - ");  // filtered out
+      continue;
+    }
+    const double ratio = above / below;
+    const bool met =
+        *row.target.relation == '>' ? ratio >= row.target.bound : ratio <= row.target.bound;
+    std::printf(" %6.2f%c", ratio, met ? ' ' : '!');
+    if (row.ratios.size() == 1) std::printf("  (%.3f / %.3f ns per texel)", above, below);
+  }
+  std::printf("\n");
+}
+
+}  // namespace
+
+const host::Library& library() {
+  static const host::Library loaded(SINT16_RGBA_PATH);
+  return loaded;
+}
+
+std::string Variant::name() const {
+  return std::string(host::nameOf(build)) + (transposed ? "/transposed" : "/plain");
+}
+
+std::vector<Variant> variants() {
+  std::vector<Variant> all;
+  for (const Build build : host::kBuilds) {
+    if (host::canRun(build)) all.insert(all.end(), {{build, false}, {build, true}});
+  }
+  return all;
+}
+
+std::string job(const std::string& name, std::size_t texels, std::function<void()> work) {
+  if (timings.emplace(name, Timing{texels}).second) {
+    benchmark::RegisterBenchmark(name.c_str(), [work = std::move(work)](benchmark::State& state) {
+      for ([[maybe_unused]] auto iteration : state) {
+        work();
+        benchmark::ClobberMemory();
+      }
+    });
+  }
+  return name;
+}
+
+void section(const std::string& title) { table.push_back({title, {}, {}}); }
+
+void row(const std::string& label, Target target, const std::vector<Ratio>& ratios) {
+  table.push_back({label, target, ratios});
+}
+
+void rowOfVariants(const std::string& label, Target target,
+                   const std::function<Ratio(Variant)>& ratioOf) {
+  std::vector<Ratio> ratios;
+  for (const Variant variant : variants()) ratios.push_back(ratioOf(variant));
+  row(label, target, ratios);
+}
+
+Picture::Picture(int columns, int rows)
+    : width(columns),
+      height(rows),
+      channels(allocate<std::int16_t>(std::size_t{4} * width * height)),
+      info(host::image2d(channels.get(), width, height, std::size_t{kTexelBytes} * width)) {
+  for (int n = 0; n < 4 * width * height; ++n) {
+    const int x = n / 4 % width;
+    const int y = n / 4 / width;
+    channels[n] = std::int16_t(16000 * (std::sin(x / 16.0 + n % 4) + std::cos(y / 23.0)));
+  }
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) try {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  bench::addGroupReads();
+
+  bench::Collector collector;
+  benchmark::RunSpecifiedBenchmarks(&collector);
+  std::printf(
+      "Ratios of time per texel; ! marks a missed target. Rows of several figures hold\n"
+      "SSE3, SSE41 and AVX10, each plain and then transposed, unless their title says "
+      "otherwise.\n");
+  for (const auto& row : bench::table) print(row);
+  return 0;
+} catch (const std::exception& error) {
+  (void)std::fprintf(stderr, "%s\n", error.what());
+  return 1;
+}

@@ -1,0 +1,72 @@
+// Jobs to time, and the table of ratios between them that ends a run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/library.h"
+
+namespace bench {
+
+using namespace sint16_rgba;
+
+const host::Library& library();
+
+struct Variant {
+  std::string name() const;
+
+  Build build;
+  bool transposed;
+};
+
+// Each build that this machine can run, in both layouts.
+std::vector<Variant> variants();
+
+// Registers work that handles `texels` texels, unless a job has the name already. Returns the name.
+std::string job(const std::string& name, std::size_t texels, std::function<void()> work);
+
+// The time per texel of one job over that of another.
+struct Ratio {
+  std::string numerator;
+  std::string denominator;
+};
+
+struct Target {
+  const char* relation;  // ">=" or "<="
+  double bound;
+};
+
+inline Target atLeast(double bound) { return {">=", bound}; }
+inline Target atMost(double bound) { return {"<=", bound}; }
+
+void section(const std::string& title);
+void row(const std::string& label, Target target, const std::vector<Ratio>& ratios);
+
+// A row with one ratio for each variant.
+void rowOfVariants(const std::string& label, Target target,
+                   const std::function<Ratio(Variant)>& ratioOf);
+
+// Memory that starts a cache line and is shared by its copies, so that jobs can capture it.
+template <class Value>
+std::shared_ptr<Value[]> allocate(std::size_t count) {
+  constexpr std::align_val_t kLine{64};
+  return {new (kLine) Value[count](), [](Value* values) { operator delete[](values, kLine); }};
+}
+
+// An image of smooth waves, with no gaps between its rows.
+struct Picture {
+  Picture(int columns, int rows);
+
+  int width;
+  int height;
+  std::shared_ptr<std::int16_t[]> channels;
+  ImageInfo info;
+};
+
+void addGroupReads();
+
+}  // namespace bench
