@@ -55,7 +55,6 @@ std::string nameInField(std::string stem, int index, const std::string& suffix) 
   const bool exception = index == 20 && (stem == "read_3d_if" || stem == "read_2d_arr_if");
   const std::string rule = ruleBroken(exception ? "ff" : types, index);
   if (!rule.empty()) return "__illegal_sampler_mode__" + rule;
-  if (stem.starts_with("read_array")) return "";
 
   if (stem.starts_with("read_1d") && index != 17 && index != 25) stem[5] = '2';
   if (types[1] == 'f') {

@@ -7,6 +7,7 @@
 
 #include "build/names.h"
 #include "quad/read.h"
+#include "scanline/read.h"
 #include "sint16_rgba/tables.h"
 #include "texel/read.h"
 #include "texel/write.h"
@@ -64,6 +65,19 @@ READ_ONE(18, unnormalized_linear_clamp_edge, read_2d_ff, Plain, Float4, Float4, 
 
 FLOAT_SAMPLERS(GROUP_READS, Plain)
 FLOAT_SAMPLERS(GROUP_READS, Transposed)
+
+// ---- Scanline reads
+
+#define SCANLINE_READ(index, sampler, Layout)                           \
+  int NAME(read_array_2d_ff_##sampler, Layout)(                         \
+      const ImageInfo* image, std::int32_t start, std::size_t count,    \
+      BUFFER_PARAMETERS_##Layout(float*), Float4 origin, Float4 step) { \
+    return readScanline<SAMPLER(index), Layout>(                        \
+        {image, start, count, {BUFFER_##Layout}, origin, step});        \
+  }
+
+FLOAT_SAMPLERS(SCANLINE_READ, Plain)
+FLOAT_SAMPLERS(SCANLINE_READ, Transposed)
 
 // ---- One-texel writes
 

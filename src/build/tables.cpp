@@ -18,13 +18,13 @@ namespace {
 #define WRITE(stem, Layout) table.stem = NAME(stem##_clamp_none, Layout)
 
 // The fields that both tables have.
-#define LAYOUT_FIELDS(Layout)                              \
-  FIELD(read4_2d_ff, Layout, Float, FLOAT_SAMPLERS);       \
-  FIELD(read4_3d_ff, Layout, Float, FLOAT_SAMPLERS);       \
-  FIELD(read8_2d_ff, Layout, Float, FLOAT_SAMPLERS);       \
-  fillField(table.read_array_2d_ff, FieldKind::Float, {}); \
-  WRITE(write4_2d_fi, Layout);                             \
-  WRITE(write8_2d_fi, Layout);                             \
+#define LAYOUT_FIELDS(Layout)                             \
+  FIELD(read4_2d_ff, Layout, Float, FLOAT_SAMPLERS);      \
+  FIELD(read4_3d_ff, Layout, Float, FLOAT_SAMPLERS);      \
+  FIELD(read8_2d_ff, Layout, Float, FLOAT_SAMPLERS);      \
+  FIELD(read_array_2d_ff, Layout, Float, FLOAT_SAMPLERS); \
+  WRITE(write4_2d_fi, Layout);                            \
+  WRITE(write8_2d_fi, Layout);                            \
   WRITE(write_array_2d_fi, Layout)
 
 #define SHAPE_FIELDS(stem)                                            \

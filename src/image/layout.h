@@ -21,6 +21,10 @@ struct PackedGroup {
   Short8 texels23;
 };
 
+inline void fillPattern(float* to, float pattern, std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k) to[k] = pattern;
+}
+
 // R0 G0 B0 A0, R1 G1 B1 A1, R2 G2 B2 A2, R3 G3 B3 A3
 struct Plain {
   static Group fetch(const Addresses& texels) {
@@ -33,6 +37,13 @@ struct Plain {
   // Lane k goes to every channel of texel k.
   static Group perTexel(Float4 v) {
     return shuffle<0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3>(v);
+  }
+
+  static Group repeat(Float4 color) { return join(color, color, color, color); }
+
+  // The last texel of `previous`, then the first three of `group`.
+  static Group shiftIn(Group previous, Group group) {
+    return join(quad<3>(previous), quad<0>(group), quad<1>(group), quad<2>(group));
   }
 
   // Two groups as the thirty-two floats of eight texels.
@@ -55,6 +66,8 @@ struct Plain {
   struct Buffer {
     Float4 color(std::size_t texel) const { return load<Float4>(colors + 4 * texel); }
     Group group(std::size_t texel) const { return load<Group>(colors + 4 * texel); }
+    void put(std::size_t texel, Group group) const { store(colors + 4 * texel, group); }
+    void clear(std::size_t texels) const { __builtin_memset(colors, 0, texels * sizeof(Float4)); }
 
     Float* colors;
   };
@@ -69,7 +82,12 @@ struct Transposed {
                 splitWords(shuffle<1, 3, 5, 7>(texels01, texels23)));
   }
 
-  static Group perTexel(Float4 v) { return join(v, v, v, v); }
+  static Group perTexel(Float4 v) { return Plain::repeat(v); }
+  static Group repeat(Float4 color) { return Plain::perTexel(color); }
+
+  static Group shiftIn(Group previous, Group group) {
+    return shuffle<3, 16, 17, 18, 7, 20, 21, 22, 11, 24, 25, 26, 15, 28, 29, 30>(previous, group);
+  }
 
   static void storeEight(float* to, Group first, Group second) {
     store(to, join(quad<0>(first), quad<0>(second), quad<1>(first), quad<1>(second)));
@@ -94,6 +112,20 @@ struct Transposed {
     Group group(std::size_t texel) const {
       return join(load<Float4>(r + texel), load<Float4>(g + texel), load<Float4>(b + texel),
                   load<Float4>(a + texel));
+    }
+    void put(std::size_t texel, Group group) const {
+      store(r + texel, quad<0>(group));
+      store(g + texel, quad<1>(group));
+      store(b + texel, quad<2>(group));
+      store(a + texel, quad<3>(group));
+    }
+
+    // With the border colour: no red, green or blue, and its alpha as a pattern.
+    void clear(std::size_t texels) const {
+      __builtin_memset(r, 0, texels * sizeof(float));
+      __builtin_memset(g, 0, texels * sizeof(float));
+      __builtin_memset(b, 0, texels * sizeof(float));
+      fillPattern(a, 0.0F, texels);
     }
 
     Float *r, *g, *b, *a;

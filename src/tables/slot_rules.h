@@ -55,7 +55,7 @@ constexpr void fillField(SamplerArray<Signature, C>& field, FieldKind kind,
   for (int index = 0; index < 256; ++index) {
     if (DiagnosticEntry* diagnostic = brokenRule(kind, samplerAt(SamplerIndex(index)))) {
       field.slots[index] = diagnostic;
-    } else if (next != entries.end()) {
+    } else {
       field.slots[index] = *next++;
     }
   }

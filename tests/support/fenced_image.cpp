@@ -31,7 +31,8 @@ FencedImage::FencedImage(reference::Index extent, Placement placement) {
   std::int64_t rowPitch = pageAbove(rowBytes) + 2 * kPage - odd;
   std::int64_t slicePitch = pageAbove(rowPitch * height) + kPage - odd;
   if (placement == Placement::Far && sizeof(void*) == 8) {
-    (depth > 1 ? slicePitch : rowPitch) = (std::int64_t{1} << 32) - kPage;
+    const std::int64_t steps = std::max<std::int64_t>((depth > 1 ? depth : height) - 1, 2);
+    (depth > 1 ? slicePitch : rowPitch) = pageBelow((std::int64_t{5} << 30) / steps);
   }
   const std::int64_t first =
       2 * kPage + (placement == Placement::StartAtFence ? 0 : pageAbove(rowBytes) - rowBytes - odd);

@@ -14,7 +14,7 @@ enum class Placement {
   EndAtFence,    // each row ends with its last page
   StartAtFence,  // each row starts with its first page
   Odd,           // odd address and pitches, a few bytes short of the fence
-  Far,           // pitches just below 2^32; as EndAtFence in a 32-bit process
+  Far,  // the last of three or more rows or slices 5 GiB away; as EndAtFence in a 32-bit process
 };
 
 inline constexpr Placement kPlacements[] = {Placement::EndAtFence, Placement::StartAtFence,

@@ -1,0 +1,45 @@
+// Bilinear filtering along a row by any step, when both tap rows lie inside the image. The rows and
+// their weight are settled once; the results are those of the general path.
+#pragma once
+
+#include <cstddef>
+
+#include "quad/fetch.h"
+#include "scanline/line.h"
+
+namespace sint16_rgba::SINT16_BUILD {
+
+// `origin` holds the taps of the line's origin, unclamped.
+template <Sampler S, class Layout>
+void readFixedRow(const Line<Layout>& line, const Taps& origin) {
+  Walk walk(line);
+  const Extents width = line.image.along(0);
+  const Float4 halfTexel = line.image.sampling().halfTexel;
+  // A NaN position is neither, so it goes to the edge groups.
+  const auto inside = [&] {
+    return all((walk.x() >= halfTexel) & (walk.x() - halfTexel <= toFloat(width.limit)));
+  };
+  const auto outside = [&] {
+    return kHasBorder<S> && all((walk.x() <= -halfTexel) | (walk.x() - halfTexel >= width.size));
+  };
+  const auto blendRow = [&](int row) {
+    return blendAlong<Layout, Shortcut::No>(tapsInside(walk.x() - 0.5F), [&](Int4 columns) {
+      return gather<Layout>(line.image, columns, splat(row));
+    });
+  };
+  const int upperRow = origin.lower[1];
+  const Group weight = Layout::perTexel(splat(origin.weight[1]));
+
+  while (walk.more() && outside()) walk.put(Group{});
+  while (walk.more() && !inside()) readEdgeGroup<S>(walk);
+  if (origin.upper[1] == upperRow) {
+    while (walk.more() && inside()) walk.put(blendRow(upperRow));
+  } else {
+    while (walk.more() && inside())
+      walk.put(lerp(blendRow(upperRow), blendRow(upperRow + 1), weight));
+  }
+  while (walk.more() && !outside()) readEdgeGroup<S>(walk);
+  walk.zeroTheRest();
+}
+
+}  // namespace sint16_rgba::SINT16_BUILD

@@ -1,0 +1,27 @@
+// Bilinear filtering along any line: each texel by its own position, with no tests for block paths.
+#pragma once
+
+#include "quad/bilinear.h"
+#include "scanline/line.h"
+
+namespace sint16_rgba::SINT16_BUILD {
+
+template <Sampler S, class Layout>
+void readGeneral(const Line<Layout>& line) {
+  Walk walk(line);
+  const auto taps = [&] { return footprintAt<S>(line.image, walk.x(), walk.y()); };
+  const auto inside = [&] { return blendGathered<Layout, Shortcut::No>(line.image, taps()); };
+  const auto atBorder = [&] { return blendAtBorder<Layout, Shortcut::No>(line.image, taps()); };
+
+  if constexpr (kHasBorder<S>) {
+    while (walk.more() && taps().missesImage()) walk.put(Group{});
+    while (walk.more() && taps().touchesBorder()) walk.put(atBorder());
+    while (walk.more() && !taps().touchesBorder()) walk.put(inside());
+    while (walk.more() && !taps().missesImage()) walk.put(atBorder());
+    walk.zeroTheRest();
+  } else {
+    while (walk.more()) walk.put(inside());
+  }
+}
+
+}  // namespace sint16_rgba::SINT16_BUILD

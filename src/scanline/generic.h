@@ -1,0 +1,24 @@
+// The path that serves any sampler and any line: the four-texel read, inlined, for each group.
+#pragma once
+
+#include "quad/read.h"
+#include "scanline/line.h"
+
+namespace sint16_rgba::SINT16_BUILD {
+
+template <Sampler S, class Layout>
+void readGeneric(const Line<Layout>& line) {
+  // Without an address mode the caller vouches only for the texels it asked for. A last group that
+  // holds more is clamped to the edge, which changes nothing for those.
+  constexpr bool kUnguarded = S.address == AddressMode::None;
+  const std::size_t groups = kUnguarded ? line.count / 4 : line.groups();
+
+  Walk walk(line);
+  while (walk.group < groups) walk.put(readFour<S, Layout>(line.image, walk.x(), walk.y()));
+  if constexpr (kUnguarded) {
+    if (walk.more())
+      readEdgeGroup<Sampler{AddressMode::ClampToEdge, S.coordinates, S.filter}>(walk);
+  }
+}
+
+}  // namespace sint16_rgba::SINT16_BUILD

@@ -1,0 +1,65 @@
+// Bilinear filtering by whole steps along a row. Every texel shares the origin's weights, so only
+// the groups that straddle an edge need positions of their own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "quad/bilinear.h"
+#include "scanline/line.h"
+#include "scanline/row_passes.h"
+#include "scanline/static.h"
+#include "scanline/zones.h"
+
+namespace sint16_rgba::SINT16_BUILD {
+
+template <Sampler S, class Layout>
+void fillOutside(const Line<Layout>& line, Run run) {
+  kHasBorder<S> ? line.fill(run, Group{}) : readStatic<S>(line, run);
+}
+
+// `rows` holds the line's two rows in every lane, already clamped.
+template <class Layout>
+void readInsideRun(const Line<Layout>& line, const SteppedAxis& x, const Taps& rows, Run run) {
+  if (run.empty()) return;
+  const auto firstTapIn = [&](int row) {
+    return row < 0 ? nullptr : line.image.texel(x.lowerTap(run.begin), row);
+  };
+  blendRows<Layout>({run,
+                     {firstTapIn(rows.lower[0]), firstTapIn(rows.upper[0])},
+                     line.image.offset(x.step, 0),
+                     x.weight,
+                     rows.lower[0] == rows.upper[0] ? 0 : rows.weight[0]},
+                    line.out);
+}
+
+// At a step of 1 or -1 the transposed layout keeps the origin's weights for one group after the
+// inside run, if only its very last tap is outside. Not so when the lower row is border.
+template <Sampler S, class Layout>
+void extendInsideRun(const Line<Layout>& line, const SteppedAxis& x, const Taps& rows,
+                     Zones& zones) {
+  if (zones.inside().empty() || zones.leaving().empty() || x.span == 0 || rows.upper[0] < 0) return;
+  const std::int64_t first = x.lowerTap(zones.leaves);
+  if (!(x.step == 1 && first + 3 == x.limit) && !(x.step == -1 && first - 3 == -1)) return;
+
+  const Int4 lower = int(first) + int(x.step) * Int4{0, 1, 2, 3};
+  const Taps columns =
+      clampTaps<S.address>({lower, lower + 1, splat(x.weight)}, line.image.along(0));
+  line.out.put(4 * zones.leaves++,
+               blendAtBorder<Layout, Shortcut::No>(line.image, {columns, rows}));
+}
+
+template <Sampler S, class Layout>
+void readHorizontal(const Line<Layout>& line, const SteppedAxis& x) {
+  const Taps rows = linearTaps<S>(splat(line.origin[1]), line.image.along(1));
+  Zones zones = x.zones(line.groups());
+  fillOutside<S>(line, zones.before());
+  readEdgeGroups<S>(line, zones.entering());
+  readInsideRun(line, x, rows, zones.inside());
+  if constexpr (std::is_same_v<Layout, Transposed>) extendInsideRun<S>(line, x, rows, zones);
+  readEdgeGroups<S>(line, zones.leaving());
+  fillOutside<S>(line, zones.past());
+}
+
+}  // namespace sint16_rgba::SINT16_BUILD

@@ -1,0 +1,75 @@
+// Nearest filtering with clamp to border, for a step of (1, 0): zeros, a copy of the row, zeros.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "quad/fetch.h"
+#include "scanline/analysis.h"
+#include "scanline/line.h"
+
+namespace sint16_rgba::SINT16_BUILD {
+
+template <class Layout>
+bool isUnitStep(const Line<Layout>& line) {
+  return line.step[0] == line.image.sampling().unitStep[0] && line.step[1] == 0 &&
+         isStable(line.image, line.origin, std::int32_t(line.count - 1))[0] != 0;
+}
+
+// How many groups to copy, from the walk's own on. The positions end the run, each layout in its
+// own way; but they round and can stall, so the columns left in the row always bound it.
+template <class Layout>
+std::size_t insideGroups(const Walk<Layout>& walk) {
+  const float width = walk.line.image.extents.size[0];
+  const Float4 x = walk.x();
+  if (!(all(x >= 0) && x[0] < width)) return 0;
+
+  const int columnsLeft = walk.line.image.extents.limit[0] + 1 - truncate(x)[0];
+  std::size_t groups = min<std::size_t>(columnsLeft / 4, walk.line.groups() - walk.group);
+  if constexpr (std::is_same_v<Layout, Transposed>) {
+    return min(groups, std::size_t((width + 0.5F - x[0]) * 0.25F));
+  } else {
+    const auto xOf = [&](std::size_t k) {
+      return walk.line.along(0, walk.indices + float(k) * walk.groupStep);
+    };
+    while (groups > 0 && !all(xOf(groups - 1) < width)) --groups;
+    return groups;
+  }
+}
+
+// Columns are counted from the first, not taken from each texel's own rounded position.
+template <class Layout>
+void copyInsideRun(Walk<Layout>& walk) {
+  const std::size_t groups = insideGroups(walk);
+  if (groups == 0) return;
+  const std::byte* first = walk.line.image.texel(truncate(walk.x())[0], truncate(walk.y())[0]);
+  for (std::size_t texel = 0; texel < 4 * groups; texel += 4) {
+    walk.line.out.put(4 * walk.group + texel, fetchSpaced<Layout>(first + texel * kTexelBytes));
+  }
+  walk.group += groups;
+  walk.indices += float(groups) * walk.groupStep;
+}
+
+template <Sampler S, class Layout>
+void readUnitStep(const Line<Layout>& line) {
+  if (nearestIndex<S>(line.origin, line.image.extents)[1] < 0)
+    return line.out.clear(4 * line.groups());
+
+  // A normalized step of 1 is a whole image, so such a line has nothing to copy.
+  constexpr bool kInTexels = S.coordinates == Coordinates::Unnormalized;
+  Walk walk(line);
+  if constexpr (kInTexels && std::is_same_v<Layout, Transposed>) {
+    // This layout advances the positions themselves, so they keep the first group's rounding.
+    walk.indices = walk.x();
+    walk.line.origin[0] = 0;
+  }
+
+  while (walk.more() && !any(walk.x() >= 0)) walk.put(Group{});
+  if (walk.more() && !all(walk.x() >= 0)) readEdgeGroup<S>(walk);
+  if constexpr (kInTexels) copyInsideRun(walk);
+  if (walk.more()) readEdgeGroup<S>(walk);
+  walk.zeroTheRest();
+}
+
+}  // namespace sint16_rgba::SINT16_BUILD

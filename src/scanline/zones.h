@@ -1,0 +1,68 @@
+// Cuts a line of whole steps into zones, by where the taps of its groups lie. All of it is in 64
+// bits, where no step, start or origin can overflow.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "image/axis.h"
+#include "scanline/line.h"
+
+namespace sint16_rgba::SINT16_BUILD {
+
+// The zones in the order of the line. Each ends where the next begins, and any can be empty.
+struct Zones {
+  Run before() const { return {0, reaches}; }       // every tap lies before the image
+  Run entering() const { return {reaches, isIn}; }  // some do
+  Run inside() const { return {isIn, leaves}; }
+  Run leaving() const { return {leaves, isPast}; }  // some tap lies past the image
+  Run past() const { return {isPast, end}; }        // all do
+
+  std::size_t reaches, isIn, leaves, isPast, end;
+};
+
+// A line is inside where it is inside along both axes.
+inline Zones intersect(const Zones& x, const Zones& y) {
+  const std::size_t isIn = max(x.isIn, y.isIn);
+  return {max(x.reaches, y.reaches), isIn, max(isIn, min(x.leaves, y.leaves)),
+          max(isIn, min(x.isPast, y.isPast)), x.end};
+}
+
+// The taps of a line along one axis.
+struct SteppedAxis {
+  template <class Layout>
+  SteppedAxis(const Line<Layout>& line, const Taps& origin, int axis)
+      : step(roundToInt(line.step)[axis]),
+        first(origin.lower[axis] + step * line.start),
+        span(origin.upper[axis] - origin.lower[axis]),
+        limit(line.image.extents.limit[axis]),
+        weight(origin.weight[axis]) {}
+
+  // Of the first texel of a group.
+  std::int64_t lowerTap(std::size_t group) const { return first + 4 * step * std::int64_t(group); }
+
+  Zones zones(std::size_t groups) const {
+    // A backward line is a forward line in the mirror.
+    const std::int64_t pace = step < 0 ? -step : step;
+    const std::int64_t rearTap = step < 0 ? limit - (first + span) : first;
+    const std::int64_t frontTap = rearTap + 3 * pace + span;
+
+    // The first group in which a tap of group 0 has come as far as `index`.
+    const auto arrival = [&](std::int64_t tap, std::int64_t index) -> std::size_t {
+      if (tap >= index) return 0;
+      if (pace == 0) return groups;
+      return min<std::uint64_t>((index - tap - 1) / (4 * pace) + 1, groups);
+    };
+    const std::size_t isIn = arrival(rearTap, 0);
+    return {arrival(frontTap, 0), isIn, max(isIn, arrival(frontTap, limit + 1)),
+            arrival(rearTap, limit + 1), groups};
+  }
+
+  std::int64_t step;
+  std::int64_t first;  // the lower tap of texel 0
+  std::int64_t span;   // from a lower tap to its upper tap: 0 or 1
+  std::int64_t limit;
+  float weight;
+};
+
+}  // namespace sint16_rgba::SINT16_BUILD

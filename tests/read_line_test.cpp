@@ -1,0 +1,243 @@
+// Scanline reads: hand-worked lines, seeded lines against the reference, and hostile lines.
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "host/image.h"
+#include "reference/line.h"
+#include "support/build_test.h"
+#include "support/fenced_image.h"
+
+namespace {
+
+using reference::Index;
+using reference::Line;
+
+std::string describe(const FencedImage& image, int sampler, Layout layout, const Line& line) {
+  return (testing::Message() << show(image.view.extent) << " sampler " << sampler
+                             << (layout == Layout::Plain ? "" : " transposed") << " start "
+                             << line.start << " count " << line.count << " origin "
+                             << show(line.origin) << " step " << show(line.step))
+      .GetString();
+}
+
+class ReadLineTest : public BuildTest {
+ protected:
+  // Fails the test unless the call writes all its whole groups, and nothing beside them.
+  static std::vector<Color> read(const ImageInfo& image, int sampler, Layout layout,
+                                 const Line& line) {
+    constexpr float kUntouched = -1e30F;
+    constexpr std::size_t kMargin = 4;
+    const std::size_t texels = (line.count + 3) / 4 * 4;
+    const std::size_t room = texels + 2 * kMargin;
+    std::vector<Float4> memory(room, Float4{} + kUntouched);
+    const std::span values(reinterpret_cast<float*>(memory.data()), 4 * room);
+    const auto at = [&](int channel) { return &values[placeOf(layout, room, kMargin, channel)]; };
+
+    const Float4 origin = {line.origin[0], line.origin[1]};
+    const Float4 step = {line.step[0], line.step[1]};
+    EXPECT_EQ(0, layout == Layout::Plain ? plain().read_array_2d_ff[SamplerIndex(sampler)](
+                                               &image, line.start, line.count, at(0), origin, step)
+                                         : transposed().read_array_2d_ff[SamplerIndex(sampler)](
+                                               &image, line.start, line.count, at(0), at(1), at(2),
+                                               at(3), origin, step));
+
+    const std::vector<Color> all = colorsOf(layout, values);
+    for (std::size_t texel = 0; texel < room; ++texel) {
+      const bool inMargin = texel < kMargin || texel >= kMargin + texels;
+      EXPECT_EQ(std::count(all[texel].begin(), all[texel].end(), kUntouched), inMargin ? 4 : 0);
+    }
+    return {all.begin() + kMargin, all.end() - kMargin};
+  }
+
+  // Compares the library with the reference, and returns what the reference did.
+  static reference::Scanline check(const FencedImage& image, int sampler, Layout layout,
+                                   const Line& line) {
+    auto expected =
+        reference::readScanline(image.view, samplerOf(sampler), layout == Layout::Transposed, line);
+    EXPECT_TRUE(sameBits(read(image.info, sampler, layout, line), expected.texels))
+        << describe(image, sampler, layout, line) << ": " << expected.path << " " << expected.zones;
+    return expected;
+  }
+
+  // A line in texels that passes through the image or close by, somewhere along its length.
+  Line randomLine(Index extent) {
+    Line line = {random.pick({0, 0, random.between(-40, 40), random.between(-70000, 70000)}),
+                 std::size_t(random.between(0, 70)),
+                 {},
+                 {}};
+    const auto whole = [&] {
+      return random.pick({1.0F, 1.0F, 1.0F, -1.0F, -1.0F, 2.0F, -2.0F, 3.0F, -5.0F, 0.0F});
+    };
+    const auto any = [&] { return random.oneIn(2) ? random.between(-1.5F, 1.5F) : whole() / 4; };
+    line.step[0] = random.oneIn(4) ? any() : whole();
+    line.step[1] = random.pick({0.0F, 0.0F, 0.0F, -0.0F, whole(), whole(), any() / 3});
+
+    const auto passesAt = float(line.start + random.between(0, int(line.count)));
+    for (int axis = 0; axis < 2; ++axis) {
+      line.origin[axis] = random.nudged(random.position(extent[axis]) - line.step[axis] * passesAt);
+    }
+    return line;
+  }
+
+  // Shortens the line to the texels that the caller may ask for. The limits of the two repeating
+  // modes hold for whole groups.
+  static void keepWithinLimits(reference::Sampler sampler, Index extent, Line& line) {
+    const std::size_t unit = sampler.mode() == reference::kNone ? 1 : 4;
+    for (std::size_t k = 0; k / unit * unit < line.count; ++k) {
+      for (int axis = 0; axis < 2; ++axis) {
+        const float at = line.step[axis] * float(line.start + int(k)) + line.origin[axis];
+        if (!reference::withinLimits(sampler, at, extent[axis])) line.count = k / unit * unit;
+      }
+    }
+  }
+};
+
+TEST_P(ReadLineTest, CutsHandWorkedLinesIntoTheirZones) {
+  const struct {
+    int sampler, width, height;
+    Line line;
+    std::string path, plainZones, transposedZones = plainZones;
+  } cases[] = {
+      {1, 10, 4, {0, 20, {-5.5F, 1.2F}, {1, 0}}, "unit step", "zeiiz"},
+      {1, 10, 4, {0, 20, {-5.3F, 2}, {1, -0.0F}}, "unit step", "zeiiz", "zeiez"},
+      {1, 10, 4, {0, 5, {0, 4}, {1, 0}}, "unit step", "zz"},
+      {9, 8, 4, {0, 8, {-1.75F, 0.5F}, {1, 0}}, "unit step", "ez"},
+      {1, 10, 4, {0, 4, {0, 1}, {1, kNan}}, "generic", "e"},
+      {16, 5, 1, {0, 5, {0.5F, 0.5F}, {1, 0}}, "generic", "ee"},
+
+      {17, 8, 6, {0, 1, {-1, 2.5F}, {1, 0}}, "outside", "z"},
+      {17, 8, 6, {0, 8, {8.49F, 1.6F}, {0, 0}}, "static", "cc"},
+      {17, 8, 6, {(1 << 23) - 7, 8, {2.3F, 1.6F}, {0, 0}}, "general", "ii"},
+      {17, 16, 4, {0, 40, {-6, 1.5F}, {0.7F, 0.05F}}, "general", "zzbiiiibbz"},
+      {17, 8, 6, {0, 8, {2.3F, 1.6F}, {3e38F, 0.1F}}, "general", "bb"},
+      {17, 8, 6, {0, 8, {2.3F, kNan}, {1, 0}}, "general", "zz"},
+      {17, 8, 6, {0, 4, {2.4999995F, 1.6F}, {0.25F, 0}}, "fixed row", "e"},
+      {17, 8, 6, {0, 8, {2.4999995F, 1.6F}, {1, 0}}, "fixed row", "ee"},
+      {18, 20, 10, {0, 4, {2.5F, 9.7F}, {0.25F, 0}}, "general", "i"},
+      {18, 100, 4, {0, 4, {0x3p30F, 2}, {-0x1p31F, 0.5F}}, "general", "i"},
+
+      {18, 16, 2, {-22, 33, {10.75F, 0.5F}, {1, 0}}, "horizontal", "cceiiiecc", "cceiiiicc"},
+      {18, 30, 3, {-19, 28, {0.1F, 1.5F}, {-1, 0}}, "horizontal", "iiiiecc", "iiiiicc"},
+      {17, 30, 3, {-23, 28, {0.1F, 1.5F}, {-1, 0}}, "horizontal", "iiiiiez", "iiiiiiz"},
+      {18, 23, 5, {12, 32, {40.25F, 6}, {-1, 0}}, "horizontal", "ceiiiiie"},
+      {17, 20, 3, {0, 24, {0.7F, 1.5F}, {1, 0}}, "horizontal", "iiiiez", "iiiiiz"},
+      {17, 20, 3, {0, 24, {0.7F, 2.75F}, {1, 0}}, "horizontal", "iiiiez"},
+      {17, 1, 3, {0, 12, {-3.2F, 1.5F}, {1, 0}}, "horizontal", "eez"},
+
+      {17, 12, 10, {0, 24, {-2.25F, -5.25F}, {1, 1}}, "sloped", "zeiezz"},
+      {17, 12, 10, {0, 24, {14.25F, 15.25F}, {-1, -1}}, "sloped", "zeiezz"},
+      {18, 12, 10, {0, 24, {14.25F, -5.25F}, {-1, 1}}, "sloped", "eeieee"},
+      {18, 12, 10, {0, 24, {-2.25F, 15.25F}, {1, -1}}, "sloped", "eeieee"},
+      {17, 4, 10, {0, 20, {0, 0.25F}, {0, 1}}, "sloped", "eeeee"},
+      {17, 4, 10, {0, 20, {4, 0.25F}, {0, 1}}, "sloped", "eeezz"},
+  };
+  for (const auto& c : cases) {
+    const FencedImage image({c.width, c.height, 1}, Placement::EndAtFence);
+    for (const Layout layout : kLayouts) {
+      const reference::Scanline done = check(image, c.sampler, layout, c.line);
+      EXPECT_EQ(done.path + " " + done.zones,
+                c.path + " " + (layout == Layout::Plain ? c.plainZones : c.transposedZones))
+          << describe(image, c.sampler, layout, c.line);
+    }
+  }
+}
+
+TEST_P(ReadLineTest, InsideRunsKeepTheOriginsWeightAndCountColumns) {
+  // Red is 1 in the odd columns and so shows the weight; green is the column.
+  std::vector<Texel> row(2100);
+  for (int x = 0; x < 2100; ++x) row[x] = {std::int16_t(x % 2), std::int16_t(x), 0, 0};
+  const Line line = {0, 20, {0.7F, 0.5F}, {1, 0}};
+  const ImageInfo narrow = host::image1d(row.data(), 20);
+  for (const int sampler : {17, 18}) {
+    EXPECT_EQ(read(narrow, sampler, Layout::Plain, line)[4][0], 0.19999998807907104F);
+    EXPECT_EQ(read(narrow, sampler, Layout::Plain, line)[16][0], 0.20000076293945312F);
+    EXPECT_EQ(read(narrow, sampler, Layout::Transposed, line)[16][0], 0.19999998807907104F);
+  }
+  // The position of texel 8 rounds up to 2049.
+  for (const Layout layout : kLayouts) {
+    EXPECT_EQ(
+        read(host::image1d(row.data(), 2100), 1, layout, {0, 16, {2040.9999F, 0.5F}, {1, 0}})[8][1],
+        2048);
+  }
+}
+
+TEST_P(ReadLineTest, FastPathsMatchTheReference) {
+  std::set<std::string> paths;
+  for (const FencedImage& image : fencedImages({{1, 1, 1}, {5, 2, 1}, {16, 3, 1}, {27, 19, 1}})) {
+    for (int round = 0; round < 3000 && !HasFailure(); ++round) {
+      const int sampler = random.pick({1, 17, 17, 18, 18, 9});
+      Line line = randomLine(image.view.extent);
+      if (sampler == 9) line.origin[1] /= float(image.view.extent[1]);
+      paths.insert(check(image, sampler, kLayouts[round % 2], line).path);
+    }
+  }
+  EXPECT_EQ(paths.size(), 8U) << "the seeded lines must reach every path";
+}
+
+TEST_P(ReadLineTest, EverySamplerMatchesTheReference) {
+  for (const FencedImage& image : fencedImages({{5, 1, 1}, {16, 4, 1}})) {
+    for (const int sampler : kSamplers) {
+      for (int round = 0; round < 150 && !HasFailure(); ++round) {
+        Line line = randomLine(image.view.extent);
+        if (samplerOf(sampler).mode() == reference::kNone) line.start = 0;
+        for (int axis = 0; axis < 2; ++axis) {
+          if (samplerOf(sampler).normalized()) line.step[axis] /= float(image.view.extent[axis]);
+          line.origin[axis] = random.coordinate(samplerOf(sampler), image.view.extent[axis]);
+        }
+        keepWithinLimits(samplerOf(sampler), image.view.extent, line);
+        check(image, sampler, kLayouts[round % 2], line);
+      }
+    }
+  }
+}
+
+// Only the fences and the margins judge here: the values of such lines are free.
+TEST_P(ReadLineTest, HostileLinesStayInsideTheImageAndTheOutput) {
+  for (const FencedImage& image : fencedImages({{1, 1, 1}, {21, 5, 1}})) {
+    for (int round = 0; round < 5000 && !HasFailure(); ++round) {
+      Line line = randomLine(image.view.extent);
+      if (random.oneIn(3)) {
+        line.start = random.pick({INT32_MIN, INT32_MAX - 2, 1 << 24, 1 << 26, -(1 << 26)}) ^
+                     random.between(0, 7);
+      }
+      for (int axis = 0; axis < 2; ++axis) {
+        if (random.oneIn(4)) line.step[axis] = random.hostile();
+        if (random.oneIn(4))
+          line.step[axis] = random.pick({0x1p29F, -0x1p29F, 0x1.555556p30F, -0x1p31F});
+        if (random.oneIn(2))
+          line.origin[axis] = random.position(21) - line.step[axis] * float(line.start);
+        if (random.oneIn(5)) line.origin[axis] = random.hostile();
+      }
+      const int sampler = random.pick({1, 2, 9, 10, 17, 17, 17, 18, 18, 18, 25, 26});
+      read(image.info, sampler, kLayouts[round % 2], line);
+      EXPECT_FALSE(HasFailure()) << describe(image, sampler, kLayouts[round % 2], line);
+    }
+  }
+}
+
+// Above 2^23 positions have no halves left, and the columns that a run counts drift from them.
+TEST_P(ReadLineTest, StaysInsideAHugeRow) {
+  for (const int width : {8388613, 8388614, (1 << 24) - 1}) {
+    const FencedImage image({width, 1, 1}, Placement::EndAtFence);
+    for (int back = 0; back < 24; ++back) {
+      for (const int sampler : {1, 17, 18}) {
+        for (const Layout layout : kLayouts) {
+          check(image, sampler, layout, {width - back, 32, {0.5F, 0.5F}, {1, 0}});
+          check(image, sampler, layout, {0, 32, {float(width - back), 0.5F}, {1, 0}});
+        }
+      }
+    }
+  }
+}
+
+TEST_P(ReadLineTest, TheWholeLineTestLooksAtAllFourLanes) {
+  FencedImage image({8, 2, 1}, Placement::EndAtFence);
+  image.info.sizes[3] = -0.5F;
+  EXPECT_TRUE(
+      sameBits(read(image.info, 17, Layout::Plain, {0, 4, {1, 1}, {1, 0}}), std::vector<Color>(4)));
+}
+
+TEST_ON_EACH_BUILD(ReadLineTest);
+
+}  // namespace
