@@ -8,7 +8,6 @@ namespace bench {
 namespace {
 
 constexpr int kCount = 512;
-constexpr SamplerIndex kSampler = indexOf({AddressMode::ClampToEdge, {}, Filter::Linear});
 
 // Positions at even steps, which decide the path that a four-texel read takes.
 struct Positions {
@@ -31,7 +30,7 @@ void addGroupReads() {
   const auto out = allocate<float>(std::size_t{4} * kCount);
 
   const auto byOnes = [&](const Positions& at, Variant variant) {
-    const auto read = library().tables(variant.build).transposed.read_2d_ff[kSampler];
+    const auto read = library().tables(variant.build).transposed.read_2d_ff[kLinearEdge];
     return job("read/" + at.name + "/" + host::nameOf(variant.build), kCount, [=] {
       for (std::ptrdiff_t k = 0; k < kCount; ++k) {
         const Float4 color = read(&picture.info, Float4{at.x[k], at.y[k]});
@@ -41,8 +40,8 @@ void addGroupReads() {
   };
   const auto byFours = [&](const Positions& at, Variant variant) {
     return job("read4/" + at.name + "/" + variant.name(), kCount, [=] {
-      readFoursOf(variant.build)(library(), variant.transposed, kSampler, &picture.info, at.x.get(),
-                                 at.y.get(), kCount, out.get());
+      readFoursOf(variant.build)(library(), variant.transposed, kLinearEdge, &picture.info,
+                                 at.x.get(), at.y.get(), kCount, out.get());
     });
   };
 

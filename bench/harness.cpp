@@ -119,12 +119,37 @@ Picture::Picture(int columns, int rows)
   }
 }
 
+Rows::Rows(Variant variant)
+    : tables_(library().tables(variant.build)), transposed_(variant.transposed) {}
+
+void Rows::read(const Picture& from, SamplerIndex sampler, std::size_t count, Float4 origin,
+                Float4 step) const {
+  float* c = colors();
+  if (transposed_) {
+    tables_.transposed.read_array_2d_ff[sampler](&from.info, 0, count, c, c + kPlane,
+                                                 c + 2 * kPlane, c + 3 * kPlane, origin, step);
+  } else {
+    tables_.plain.read_array_2d_ff[sampler](&from.info, 0, count, c, origin, step);
+  }
+}
+
+void Rows::write(const Picture& to, int y) const {
+  const float* c = colors();
+  if (transposed_) {
+    tables_.transposed.write_array_2d_fi(&to.info, 0, y, to.width, c, c + kPlane, c + 2 * kPlane,
+                                         c + 3 * kPlane);
+  } else {
+    tables_.plain.write_array_2d_fi(&to.info, 0, y, to.width, c);
+  }
+}
+
 }  // namespace bench
 
 int main(int argc, char** argv) try {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   bench::addGroupReads();
+  bench::addScanlinePaths();
 
   bench::Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);

@@ -67,6 +67,32 @@ struct Picture {
   ImageInfo info;
 };
 
+// Reads and writes rows of up to kLongest texels through one variant, by way of a row of floats.
+class Rows {
+ public:
+  static constexpr std::size_t kLongest = 1024;
+
+  explicit Rows(Variant variant);
+
+  void read(const Picture& from, SamplerIndex sampler, std::size_t count, Float4 origin,
+            Float4 step) const;
+  void write(const Picture& to, int y) const;
+  float* colors() const { return colors_.get(); }
+
+ private:
+  // The planes are a little more than a row apart, or all four would share their cache sets.
+  static constexpr std::size_t kPlane = kLongest + 16;
+
+  host::Tables<> tables_;
+  bool transposed_;
+  std::shared_ptr<float[]> colors_ = allocate<float>(4 * kPlane);
+};
+
+constexpr SamplerIndex kNearestBorder = indexOf({AddressMode::ClampToBorder});
+constexpr SamplerIndex kLinearBorder = indexOf({AddressMode::ClampToBorder, {}, Filter::Linear});
+constexpr SamplerIndex kLinearEdge = indexOf({AddressMode::ClampToEdge, {}, Filter::Linear});
+
 void addGroupReads();
+void addScanlinePaths();
 
 }  // namespace bench
