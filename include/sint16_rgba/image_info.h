@@ -10,7 +10,7 @@
 namespace sint16_rgba {
 
 // A texel is R, G, B, A: four little-endian int16, at any address.
-inline constexpr int kTexelBytes = 8;
+inline constexpr std::ptrdiff_t kTexelBytes = 8;
 
 // Both blocks start out with the only values for which the entries work. The gaps are never read.
 struct alignas(16) SamplingConstants {

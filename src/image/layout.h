@@ -1,5 +1,7 @@
-// A group of four texels as sixteen floats, and the two orders in which they can stand. Code that
-// handles groups is written once, over a Layout that is one of the two types here.
+// A group of four texels as sixteen floats, and the two orders in which a caller can have them.
+//
+// All blending is done texel by texel, in the plain order, and the result arranged at the end: one
+// transposition costs less than splitting every tap into channels.
 #pragma once
 
 #include <cstddef>
@@ -21,12 +23,19 @@ struct PackedGroup {
   Short8 texels23;
 };
 
+// Narrowing will supply the lower bound. The minimum comes first, so NaN stores 32767.
+inline Int8 roundForPacking(Float8 channels, const ConversionConstants& constants) {
+  return roundToInt(min(channels, join(constants.packMax, constants.packMax)));
+}
+
 inline void fillPattern(float* to, float pattern, std::size_t count) {
   for (std::size_t k = 0; k < count; ++k) to[k] = pattern;
 }
 
 // R0 G0 B0 A0, R1 G1 B1 A1, R2 G2 B2 A2, R3 G3 B3 A3
 struct Plain {
+  static Group arrange(Group plain) { return plain; }
+
   static Group fetch(const Addresses& texels) {
     const auto pair = [&](int k) {
       return toFloat(join(loadColor<Int4>(texels[k]), loadColor<Int4>(texels[k + 1])));
@@ -34,16 +43,11 @@ struct Plain {
     return join(pair(0), pair(2));
   }
 
-  // Lane k goes to every channel of texel k.
-  static Group perTexel(Float4 v) {
-    return shuffle<0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3>(v);
-  }
-
-  static Group repeat(Float4 color) { return join(color, color, color, color); }
-
-  // The last texel of `previous`, then the first three of `group`.
-  static Group shiftIn(Group previous, Group group) {
-    return join(quad<3>(previous), quad<0>(group), quad<1>(group), quad<2>(group));
+  static PackedGroup pack(Group group, const ConversionConstants& constants) {
+    const Int8 texels01 = roundForPacking(half<0>(group), constants);
+    const Int8 texels23 = roundForPacking(half<1>(group), constants);
+    return {narrow(quad<0>(texels01), quad<1>(texels01)),
+            narrow(quad<0>(texels23), quad<1>(texels23))};
   }
 
   // Two groups as the thirty-two floats of eight texels.
@@ -52,21 +56,12 @@ struct Plain {
     store(to + 16, second);
   }
 
-  // Narrowing supplies the lower bound.
-  static PackedGroup pack(Group group, const ConversionConstants& constants) {
-    const auto packPair = [&](Float8 colors) {
-      const Int8 whole = roundToInt(min(colors, join(constants.packMax, constants.packMax)));
-      return narrow(quad<0>(whole), quad<1>(whole));
-    };
-    return {packPair(half<0>(group)), packPair(half<1>(group))};
-  }
-
   // A caller's colours, indexed by texel.
   template <class Float>
   struct Buffer {
     Float4 color(std::size_t texel) const { return load<Float4>(colors + 4 * texel); }
     Group group(std::size_t texel) const { return load<Group>(colors + 4 * texel); }
-    void put(std::size_t texel, Group group) const { store(colors + 4 * texel, group); }
+    void put(std::size_t texel, Group group) const { storeInOrder(colors + 4 * texel, group); }
     void clear(std::size_t texels) const { __builtin_memset(colors, 0, texels * sizeof(Float4)); }
 
     Float* colors;
@@ -75,6 +70,9 @@ struct Plain {
 
 // R0 R1 R2 R3, G0 G1 G2 G3, B0 B1 B2 B3, A0 A1 A2 A3
 struct Transposed {
+  static Group arrange(Group plain) { return transpose(plain); }
+
+  // For texels that need no blend: they are cheaper to sort while they are still narrow.
   static Group fetch(const Addresses& texels) {
     const Int4 texels01 = Int4(loadHalves(texels[0], texels[1]));  // RG0 BA0 RG1 BA1
     const Int4 texels23 = Int4(loadHalves(texels[2], texels[3]));  // RG2 BA2 RG3 BA3
@@ -82,28 +80,19 @@ struct Transposed {
                 splitWords(shuffle<1, 3, 5, 7>(texels01, texels23)));
   }
 
-  static Group perTexel(Float4 v) { return Plain::repeat(v); }
-  static Group repeat(Float4 color) { return Plain::perTexel(color); }
-
-  static Group shiftIn(Group previous, Group group) {
-    return shuffle<3, 16, 17, 18, 7, 20, 21, 22, 11, 24, 25, 26, 15, 28, 29, 30>(previous, group);
+  static PackedGroup pack(Group group, const ConversionConstants& constants) {
+    const Int8 rg = roundForPacking(half<0>(group), constants);
+    const Int8 ba = roundForPacking(half<1>(group), constants);
+    const Short8 rb = narrow(quad<0>(rg), quad<0>(ba));                   // R0 R1 R2 R3 B0 B1 B2 B3
+    const Short8 ga = narrow(quad<1>(rg), quad<1>(ba));                   // G0 G1 G2 G3 A0 A1 A2 A3
+    const auto front = Int4(shuffle<0, 8, 1, 9, 2, 10, 3, 11>(rb, ga));   // RG0 RG1 RG2 RG3
+    const auto back = Int4(shuffle<4, 12, 5, 13, 6, 14, 7, 15>(rb, ga));  // BA0 BA1 BA2 BA3
+    return {Short8(shuffle<0, 4, 1, 5>(front, back)), Short8(shuffle<2, 6, 3, 7>(front, back))};
   }
 
   static void storeEight(float* to, Group first, Group second) {
     store(to, join(quad<0>(first), quad<0>(second), quad<1>(first), quad<1>(second)));
     store(to + 16, join(quad<2>(first), quad<2>(second), quad<3>(first), quad<3>(second)));
-  }
-
-  static PackedGroup pack(Group group, const ConversionConstants& constants) {
-    const auto toInt = [&](Float4 channel) {
-      return roundToInt(max(min(channel, constants.packMax), constants.packMin));
-    };
-    const auto merge = [&](Float4 low, Float4 high) {
-      return (toInt(low) & constants.lowHalfMask) | Int4(Uint4(toInt(high)) << 16);
-    };
-    const Int4 rg = merge(quad<0>(group), quad<1>(group));
-    const Int4 ba = merge(quad<2>(group), quad<3>(group));
-    return {Short8(shuffle<0, 4, 1, 5>(rg, ba)), Short8(shuffle<2, 6, 3, 7>(rg, ba))};
   }
 
   template <class Float>

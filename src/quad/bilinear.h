@@ -23,51 +23,65 @@ Footprint footprintAt(const Image& image, Float4 x, Float4 y) {
 }
 
 // Along x, then along y. fetch(columns, rows) gives one tap of each sample.
-template <class Layout, Shortcut Take, class Fetch>
+template <Shortcut Take, class Fetch>
 Group blendFootprint(const Footprint& taps, Fetch fetch) {
-  return blendAlong<Layout, Take>(taps.y, [&](Int4 rows) {
-    return blendAlong<Layout, Take>(taps.x, [&](Int4 columns) { return fetch(columns, rows); });
+  return blendAlong<Take>(taps.y, [&](Int4 rows) {
+    return blendAlong<Take>(taps.x, [&](Int4 columns) { return fetch(columns, rows); });
   });
 }
 
-template <class Layout, Shortcut Take>
+template <Shortcut Take>
 Group blendGathered(const Image& image, const Footprint& taps) {
-  return blendFootprint<Layout, Take>(taps,
-                                      [&](Int4 x, Int4 y) { return gather<Layout>(image, x, y); });
+  return blendFootprint<Take>(taps, [&](Int4 x, Int4 y) { return gather(image, x, y); });
 }
 
-template <class Layout, Shortcut Take>
+template <Shortcut Take>
 Group blendAtBorder(const Image& image, const Footprint& taps) {
-  return blendFootprint<Layout, Take>(
-      taps, [&](Int4 x, Int4 y) { return gatherAtBorder<Layout>(image, x, y); });
+  return blendFootprint<Take>(taps, [&](Int4 x, Int4 y) { return gatherAtBorder(image, x, y); });
 }
 
-// For samples that share their rows and lie Spacing columns apart, so that each row is one block.
-// The second block goes by its own row index: where repeat has wrapped it, it steps back to row 0.
-template <class Layout, int Spacing>
-Group blendBlocks(const Image& image, const Footprint& taps) {
-  return blendFootprint<Layout, Shortcut::Yes>(taps, [&](Int4 x, Int4 y) {
-    return fetchSpaced<Layout>(image.texel(x[0], y[0]), Spacing * kTexelBytes);
+// The two paths for samples that share their rows read one block of each. The second block goes by
+// its own row index: where repeat has wrapped that, it steps back to row 0.
+
+// One column apart: four texels of a row, and a fifth if the samples have two taps each.
+inline Group blendConsecutive(const Image& image, const Footprint& taps) {
+  return blendAlong<Shortcut::Yes>(taps.y, [&](Int4 rows) {
+    const std::byte* block = image.texel(taps.x.lower[0], rows[0]);
+    const Group left = fetchSpaced(block);
+    if (all(taps.x.lower == taps.x.upper)) return left;
+    const Float4 fifth = loadColor<Float4>(block + 4 * kTexelBytes);
+    return lerp(left, join(quad<1>(left), quad<2>(left), quad<3>(left), fifth),
+                spread(taps.x.weight));
   });
 }
 
-template <Sampler S, class Layout>
+// Two columns apart, with two taps each: eight texels of a row.
+inline Group blendPaired(const Image& image, const Footprint& taps) {
+  return blendAlong<Shortcut::Yes>(taps.y, [&](Int4 rows) {
+    const std::byte* block = image.texel(taps.x.lower[0], rows[0]);
+    return lerp(fetchSpaced(block, 2 * kTexelBytes),
+                fetchSpaced(block + kTexelBytes, 2 * kTexelBytes), spread(taps.x.weight));
+  });
+}
+
+template <Sampler S>
 Group readBilinear(const Image& image, Float4 x, Float4 y) {
   const Footprint taps = footprintAt<S>(image, x, y);
-  if (kHasBorder<S> && taps.touchesBorder())
-    return blendAtBorder<Layout, Shortcut::Yes>(image, taps);
+  if (kHasBorder<S> && taps.touchesBorder()) return blendAtBorder<Shortcut::Yes>(image, taps);
 
-  if (sameInAllLanes(taps.y.lower) && sameInAllLanes(taps.y.upper)) {
-    const Int4 lanes = image.sampling().laneOffsets;
-    const bool consecutive =
-        sameInAllLanes(taps.x.lower - lanes) && sameInAllLanes(taps.x.upper - lanes);
-    if (consecutive) return blendBlocks<Layout, 1>(image, taps);
-
-    const bool paired =
-        sameInAllLanes(taps.x.lower - 2 * lanes) && all(taps.x.upper == taps.x.lower + 1);
-    if (paired) return blendBlocks<Layout, 2>(image, taps);
+  // One test of the lower taps, which are known first, sends most scattered samples to the gathers.
+  // A warp changes path all the time, and pays for every branch here that it mispredicts.
+  const Int4 lanes = image.sampling().laneOffsets;
+  const Int4 consecutive = sameAsFirst(taps.x.lower - lanes);
+  const Int4 paired = sameAsFirst(taps.x.lower - 2 * lanes);
+  if (all(sameAsFirst(taps.y.lower) & (consecutive | paired))) {
+    const Int4 sameRows = sameAsFirst(taps.y.upper);
+    if (all(sameRows & consecutive & sameAsFirst(taps.x.upper - lanes)))
+      return blendConsecutive(image, taps);
+    if (all(sameRows & paired & (taps.x.upper == taps.x.lower + 1)))
+      return blendPaired(image, taps);
   }
-  return blendGathered<Layout, Shortcut::Yes>(image, taps);
+  return blendGathered<Shortcut::Yes>(image, taps);
 }
 
 }  // namespace sint16_rgba::SINT16_BUILD

@@ -9,41 +9,43 @@
 
 namespace sint16_rgba::SINT16_BUILD {
 
+// What stands in for a tap outside the image, and for the tap beside it.
+constexpr std::byte kBorderTexels[2 * kTexelBytes] = {};
+
 // Four texels, each from its own place inside the image.
-template <class Layout>
+template <class Layout = Plain>
 Group gather(const Image& image, Int4 x, Int4 y, Int4 z = {}) {
   const auto address = [&](int k) { return image.texel(x[k], y[k], z[k]); };
   return Layout::fetch({address(0), address(1), address(2), address(3)});
 }
 
 // The same, but a lane with a negative index takes the border colour.
-template <class Layout>
+template <class Layout = Plain>
 Group gatherAtBorder(const Image& image, Int4 x, Int4 y, Int4 z = {}) {
-  static constexpr std::byte kBorder[kTexelBytes] = {};
   const int outside = signs(x | y | z);
   const auto address = [&](int k) {
-    return (outside >> k & 1) != 0 ? kBorder : image.texel(x[k], y[k], z[k]);
+    return (outside >> k & 1) != 0 ? kBorderTexels : image.texel(x[k], y[k], z[k]);
   };
   return Layout::fetch({address(0), address(1), address(2), address(3)});
 }
 
-// Four texels `stride` bytes apart. With a constant stride the loads merge into block loads.
-template <class Layout>
+// Four texels `stride` bytes apart, from one address.
+template <class Layout = Plain>
 Group fetchSpaced(const std::byte* first, std::ptrdiff_t stride = kTexelBytes) {
   return Layout::fetch({first, first + stride, first + 2 * stride, first + 3 * stride});
 }
 
-inline bool sameInAllLanes(Int4 v) { return all(v == splat(v[0])); }
+inline Int4 sameAsFirst(Int4 v) { return v == splat(v[0]); }
 
 // Whether a blend is left out when its taps coincide in all four lanes. For finite weights that
 // saves work and changes nothing.
 enum class Shortcut { No, Yes };
 
-template <class Layout, Shortcut Take, class ValueAt>
+template <Shortcut Take, class ValueAt>
 Group blendAlong(const Taps& taps, ValueAt valueAt) {
   const Group lower = valueAt(taps.lower);
   if (Take == Shortcut::Yes && all(taps.lower == taps.upper)) return lower;
-  return lerp(lower, valueAt(taps.upper), Layout::perTexel(taps.weight));
+  return lerp(lower, valueAt(taps.upper), spread(taps.weight));
 }
 
 }  // namespace sint16_rgba::SINT16_BUILD

@@ -11,7 +11,7 @@ namespace sint16_rgba::SINT16_BUILD {
 template <Sampler S, class Layout>
 Group readFour(const Image& image, Float4 x, Float4 y) {
   if constexpr (S.filter == Filter::Linear) {
-    return readBilinear<S, Layout>(image, x, y);
+    return Layout::arrange(readBilinear<S>(image, x, y));
   } else {
     return readNearest<S, Layout>(image, x, y);
   }
@@ -20,7 +20,7 @@ Group readFour(const Image& image, Float4 x, Float4 y) {
 template <Sampler S, class Layout>
 Group readFour(const Image& image, Float4 x, Float4 y, Float4 z) {
   if constexpr (S.filter == Filter::Linear) {
-    return readTrilinear<S, Layout>(image, x, y, z);
+    return Layout::arrange(readTrilinear<S>(image, x, y, z));
   } else {
     return readNearest<S, Layout>(image, x, y, z);
   }

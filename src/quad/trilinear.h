@@ -8,13 +8,13 @@
 
 namespace sint16_rgba::SINT16_BUILD {
 
-template <Sampler S, class Layout>
+template <Sampler S>
 Group readTrilinear(const Image& image, Float4 x, Float4 y, Float4 z) {
   const Footprint inSlice = footprintAt<S>(image, x, y);
-  return blendAlong<Layout, Shortcut::No>(linearTaps<S>(z, image.along(2)), [&](Int4 slices) {
-    return blendFootprint<Layout, Shortcut::No>(inSlice, [&](Int4 columns, Int4 rows) {
-      return kHasBorder<S> ? gatherAtBorder<Layout>(image, columns, rows, slices)
-                           : gather<Layout>(image, columns, rows, slices);
+  return blendAlong<Shortcut::No>(linearTaps<S>(z, image.along(2)), [&](Int4 slices) {
+    return blendFootprint<Shortcut::No>(inSlice, [&](Int4 columns, Int4 rows) {
+      return kHasBorder<S> ? gatherAtBorder(image, columns, rows, slices)
+                           : gather(image, columns, rows, slices);
     });
   });
 }

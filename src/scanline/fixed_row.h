@@ -23,20 +23,20 @@ void readFixedRow(const Line<Layout>& line, const Taps& origin) {
     return kHasBorder<S> && all((walk.x() <= -halfTexel) | (walk.x() - halfTexel >= width.size));
   };
   const auto blendRow = [&](int row) {
-    return blendAlong<Layout, Shortcut::No>(tapsInside(walk.x() - 0.5F), [&](Int4 columns) {
-      return gather<Layout>(line.image, columns, splat(row));
+    return blendAlong<Shortcut::No>(tapsInside(walk.x() - 0.5F), [&](Int4 columns) {
+      return gather(line.image, columns, splat(row));
     });
   };
   const int upperRow = origin.lower[1];
-  const Group weight = Layout::perTexel(splat(origin.weight[1]));
+  const Group weight = repeat(splat(origin.weight[1]));
 
   while (walk.more() && outside()) walk.put(Group{});
   while (walk.more() && !inside()) readEdgeGroup<S>(walk);
   if (origin.upper[1] == upperRow) {
-    while (walk.more() && inside()) walk.put(blendRow(upperRow));
+    while (walk.more() && inside()) walk.put(Layout::arrange(blendRow(upperRow)));
   } else {
     while (walk.more() && inside())
-      walk.put(lerp(blendRow(upperRow), blendRow(upperRow + 1), weight));
+      walk.put(Layout::arrange(lerp(blendRow(upperRow), blendRow(upperRow + 1), weight)));
   }
   while (walk.more() && !outside()) readEdgeGroup<S>(walk);
   walk.zeroTheRest();

@@ -10,8 +10,12 @@ template <Sampler S, class Layout>
 void readGeneral(const Line<Layout>& line) {
   Walk walk(line);
   const auto taps = [&] { return footprintAt<S>(line.image, walk.x(), walk.y()); };
-  const auto inside = [&] { return blendGathered<Layout, Shortcut::No>(line.image, taps()); };
-  const auto atBorder = [&] { return blendAtBorder<Layout, Shortcut::No>(line.image, taps()); };
+  const auto inside = [&] {
+    return Layout::arrange(blendGathered<Shortcut::No>(line.image, taps()));
+  };
+  const auto atBorder = [&] {
+    return Layout::arrange(blendAtBorder<Shortcut::No>(line.image, taps()));
+  };
 
   if constexpr (kHasBorder<S>) {
     while (walk.more() && taps().missesImage()) walk.put(Group{});

@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "quad/bilinear.h"
+#include "scanline/inside_run.h"
 #include "scanline/line.h"
-#include "scanline/row_passes.h"
 #include "scanline/static.h"
 #include "scanline/zones.h"
 
@@ -23,14 +23,12 @@ void fillOutside(const Line<Layout>& line, Run run) {
 template <class Layout>
 void readInsideRun(const Line<Layout>& line, const SteppedAxis& x, const Taps& rows, Run run) {
   if (run.empty()) return;
-  const auto firstTapIn = [&](int row) {
-    return row < 0 ? nullptr : line.image.texel(x.lowerTap(run.begin), row);
+  const auto tapRow = [&](int row) {
+    if (row < 0) return kBorderRow;
+    return TapRow{line.image.texel(x.lowerTap(run.begin), row), line.image.offset(x.step, 0)};
   };
-  blendRows<Layout>({run,
-                     {firstTapIn(rows.lower[0]), firstTapIn(rows.upper[0])},
-                     line.image.offset(x.step, 0),
-                     x.weight,
-                     rows.lower[0] == rows.upper[0] ? 0 : rows.weight[0]},
+  const float weightY = rows.lower[0] == rows.upper[0] ? 0 : rows.weight[0];
+  blendRows<Layout>({run, {tapRow(rows.lower[0]), tapRow(rows.upper[0])}, x.weight, weightY},
                     line.out);
 }
 
@@ -47,7 +45,7 @@ void extendInsideRun(const Line<Layout>& line, const SteppedAxis& x, const Taps&
   const Taps columns =
       clampTaps<S.address>({lower, lower + 1, splat(x.weight)}, line.image.along(0));
   line.out.put(4 * zones.leaves++,
-               blendAtBorder<Layout, Shortcut::No>(line.image, {columns, rows}));
+               Layout::arrange(blendAtBorder<Shortcut::No>(line.image, {columns, rows})));
 }
 
 template <Sampler S, class Layout>

@@ -1,10 +1,10 @@
 // Bilinear filtering by whole steps that change the row, in any of the four directions.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 
+#include "scanline/inside_run.h"
 #include "scanline/line.h"
-#include "scanline/row_passes.h"
 #include "scanline/zones.h"
 
 namespace sint16_rgba::SINT16_BUILD {
@@ -21,13 +21,11 @@ void readSloped(const Line<Layout>& line, const SteppedAxis& x, const SteppedAxi
   line.fill(zones.before(), Group{});
   readEdgeGroups<S>(line, zones.entering());
   if (const Run run = zones.inside(); !run.empty()) {
-    const std::byte* first = line.image.texel(x.lowerTap(run.begin), y.lowerTap(run.begin));
-    blendRows<Layout>({run,
-                       {first, first + line.image.offset(0, y.span)},
-                       line.image.offset(x.step, y.step),
-                       x.weight,
-                       y.weight},
-                      line.out);
+    const auto tapRow = [&](std::int64_t below) {
+      return TapRow{line.image.texel(x.lowerTap(run.begin), y.lowerTap(run.begin) + below),
+                    line.image.offset(x.step, y.step)};
+    };
+    blendRows<Layout>({run, {tapRow(0), tapRow(y.span)}, x.weight, y.weight}, line.out);
   }
   readEdgeGroups<S>(line, zones.leaving());
   line.fill(zones.past(), Group{});

@@ -9,7 +9,8 @@ namespace sint16_rgba::SINT16_BUILD {
 template <Sampler S, class Layout>
 void readStatic(const Line<Layout>& line, Run run) {
   if (run.empty()) return;
-  line.fill(run, Layout::repeat(readOne<Float4, k2d, S>(line.image, line.position(4 * run.begin))));
+  line.fill(run, Layout::arrange(
+                     repeat(readOne<Float4, k2d, S>(line.image, line.position(4 * run.begin)))));
 }
 
 }  // namespace sint16_rgba::SINT16_BUILD

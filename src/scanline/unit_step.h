@@ -44,8 +44,9 @@ void copyInsideRun(Walk<Layout>& walk) {
   const std::size_t groups = insideGroups(walk);
   if (groups == 0) return;
   const std::byte* first = walk.line.image.texel(truncate(walk.x())[0], truncate(walk.y())[0]);
-  for (std::size_t texel = 0; texel < 4 * groups; texel += 4) {
-    walk.line.out.put(4 * walk.group + texel, fetchSpaced<Layout>(first + texel * kTexelBytes));
+#pragma unroll 4
+  for (std::size_t k = 0; k < groups; ++k) {
+    walk.line.out.put(4 * (walk.group + k), fetchSpaced<Layout>(first + 4 * k * kTexelBytes));
   }
   walk.group += groups;
   walk.indices += float(groups) * walk.groupStep;

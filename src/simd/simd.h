@@ -78,6 +78,43 @@ Float8 half(Float16 v) {
   return join(quad<2 * K>(v), quad<2 * K + 1>(v));
 }
 
+// Register by register at rising addresses. Clang splits one wide store from the top down, which
+// slows a stream of them.
+inline void storeInOrder(float* to, Float16 v) {
+#ifdef __AVX__
+  store(to, half<0>(v));
+  store(to + 8, half<1>(v));
+#else
+  store(to, quad<0>(v));
+  store(to + 4, quad<1>(v));
+  store(to + 8, quad<2>(v));
+  store(to + 12, quad<3>(v));
+#endif
+}
+
+// v0 v0 v0 v0, v1 v1 v1 v1, v2 v2 v2 v2, v3 v3 v3 v3
+inline Float16 spread(Float4 v) {
+  return shuffle<0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3>(v);
+}
+
+// v, four times.
+inline Float16 repeat(Float4 v) { return join(v, v, v, v); }
+
+// a0 b0 a1 b1 and a2 b2 a3 b3, in each half.
+inline Float8 zipLow(Float8 a, Float8 b) { return shuffle<0, 8, 1, 9, 4, 12, 5, 13>(a, b); }
+inline Float8 zipHigh(Float8 a, Float8 b) { return shuffle<2, 10, 3, 11, 6, 14, 7, 15>(a, b); }
+
+// Lane 4i + j goes to lane 4j + i. In steps that AVX has, or Clang 14 takes twice as many.
+inline Float16 transpose(Float16 v) {
+  const Float8 low = zipLow(half<0>(v), half<1>(v));    // 0 8 1 9, 4 12 5 13
+  const Float8 high = zipHigh(half<0>(v), half<1>(v));  // 2 10 3 11, 6 14 7 15
+  const Float8 even = join(quad<0>(low), quad<0>(high));
+  const Float8 odd = join(quad<1>(low), quad<1>(high));
+  const Float8 rows02 = zipLow(even, odd);   // 0 4 8 12, 2 6 10 14
+  const Float8 rows13 = zipHigh(even, odd);  // 1 5 9 13, 3 7 11 15
+  return join(quad<0>(rows02), quad<0>(rows13), quad<1>(rows02), quad<1>(rows13));
+}
+
 // ---- Masks: a lane counts when its sign bit is set, by a comparison or by a negative value
 
 // Bit k is the sign of lane k.

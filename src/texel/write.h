@@ -48,7 +48,8 @@ void writeRun(std::byte* to, std::size_t count, Source source,
   std::size_t done = 0;
   // One texel ahead of the groups aligns their stores, if anything can.
   if (count > 0 && reinterpret_cast<std::uintptr_t>(to) % 16 == kTexelBytes) writeSingle(done++);
-  for (; done + 4 <= count; done += 4) {
+#pragma unroll 4
+  for (std::size_t groups = (count - done) / 4; groups > 0; --groups, done += 4) {
     storeGroup<Layout>(to + done * kTexelBytes, source.group(done), constants);
   }
   while (done < count) writeSingle(done++);
