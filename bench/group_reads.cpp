@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "harness.h"
-#include "wide_loops.h"
 
 namespace bench {
 namespace {
@@ -39,9 +38,8 @@ void addGroupReads() {
     });
   };
   const auto byFours = [&](const Positions& at, Variant variant) {
-    return job("read4/" + at.name + "/" + variant.name(), kCount, [=] {
-      readFoursOf(variant.build)(library(), variant.transposed, kLinearEdge, &picture.info,
-                                 at.x.get(), at.y.get(), kCount, out.get());
+    return job("read4/" + at.name + "/" + variant.name(), kCount, [=, rows = Rows(variant)] {
+      rows.readAt(picture, kLinearEdge, at.x.get(), at.y.get(), kCount);
     });
   };
 
@@ -49,7 +47,7 @@ void addGroupReads() {
   const Positions paired("paired lanes", 2, 0);
   const Positions gathers("gathers", 1, 1);
 
-  section("Bilinear four-texel reads");
+  section("Bilinear four-texel reads: SSE3, SSE41, AVX10, each plain and transposed");
   for (const Positions& at : {consecutive, paired, gathers}) {
     rowOfVariants("one-texel reads / " + at.name, atLeast(1), [&](Variant variant) {
       return Ratio{byOnes(at, variant), byFours(at, variant)};

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "host/image.h"
+#include "wide_loops.h"
 
 namespace bench {
 namespace {
@@ -46,14 +47,16 @@ void print(const Row& row) {
     std::printf("\n%s\n", row.label.c_str());
     return;
   }
-  std::printf("  %-44s %s %-5.3g", row.label.c_str(), row.target.relation, row.target.bound);
+  const auto wasFilteredOut = [](const Ratio& ratio) {
+    return std::isinf(timings.at(ratio.numerator).bestPerTexel +
+                      timings.at(ratio.denominator).bestPerTexel);
+  };
+  if (std::any_of(row.ratios.begin(), row.ratios.end(), wasFilteredOut)) return;
+
+  std::printf("  %-38s %s %-5.3g", row.label.c_str(), row.target.relation, row.target.bound);
   for (const auto& [numerator, denominator] : row.ratios) {
     const double above = timings.at(numerator).bestPerTexel;
     const double below = timings.at(denominator).bestPerTexel;
-    if (std::isinf(above) || std::isinf(below)) {
-      std::printf("      - ");  // filtered out
-      continue;
-    }
     const double ratio = above / below;
     const bool met =
         *row.target.relation == '>' ? ratio >= row.target.bound : ratio <= row.target.bound;
@@ -74,14 +77,6 @@ std::string Variant::name() const {
   return std::string(host::nameOf(build)) + (transposed ? "/transposed" : "/plain");
 }
 
-std::vector<Variant> variants() {
-  std::vector<Variant> all;
-  for (const Build build : host::kBuilds) {
-    if (host::canRun(build)) all.insert(all.end(), {{build, false}, {build, true}});
-  }
-  return all;
-}
-
 std::string job(const std::string& name, std::size_t texels, std::function<void()> work) {
   if (timings.emplace(name, Timing{texels}).second) {
     benchmark::RegisterBenchmark(name.c_str(), [work = std::move(work)](benchmark::State& state) {
@@ -100,17 +95,29 @@ void row(const std::string& label, Target target, const std::vector<Ratio>& rati
   table.push_back({label, target, ratios});
 }
 
+void rowOfBuilds(const std::string& label, Target target,
+                 const std::function<Ratio(Build)>& ratioOf) {
+  std::vector<Ratio> ratios;
+  for (const Build build : host::kBuilds) {
+    if (host::canRun(build)) ratios.push_back(ratioOf(build));
+  }
+  row(label, target, ratios);
+}
+
 void rowOfVariants(const std::string& label, Target target,
                    const std::function<Ratio(Variant)>& ratioOf) {
   std::vector<Ratio> ratios;
-  for (const Variant variant : variants()) ratios.push_back(ratioOf(variant));
+  for (const Build build : host::kBuilds) {
+    if (host::canRun(build))
+      ratios.insert(ratios.end(), {ratioOf({build, false}), ratioOf({build, true})});
+  }
   row(label, target, ratios);
 }
 
 Picture::Picture(int columns, int rows)
     : width(columns),
       height(rows),
-      channels(allocate<std::int16_t>(std::size_t{4} * width * height)),
+      channels(allocate<std::int16_t>(4 * texels())),
       info(host::image2d(channels.get(), width, height, std::size_t{kTexelBytes} * width)) {
   for (int n = 0; n < 4 * width * height; ++n) {
     const int x = n / 4 % width;
@@ -119,23 +126,29 @@ Picture::Picture(int columns, int rows)
   }
 }
 
-Rows::Rows(Variant variant)
-    : tables_(library().tables(variant.build)), transposed_(variant.transposed) {}
+Rows::Rows(Variant variant) : tables_(library().tables(variant.build)), variant_(variant) {}
 
-void Rows::read(const Picture& from, SamplerIndex sampler, std::size_t count, Float4 origin,
-                Float4 step) const {
+void Rows::read(const Picture& from, SamplerIndex sampler, int start, std::size_t count,
+                Float4 origin, Float4 step) const {
   float* c = colors();
-  if (transposed_) {
-    tables_.transposed.read_array_2d_ff[sampler](&from.info, 0, count, c, c + kPlane,
+  if (variant_.transposed) {
+    tables_.transposed.read_array_2d_ff[sampler](&from.info, start, count, c, c + kPlane,
                                                  c + 2 * kPlane, c + 3 * kPlane, origin, step);
   } else {
-    tables_.plain.read_array_2d_ff[sampler](&from.info, 0, count, c, origin, step);
+    tables_.plain.read_array_2d_ff[sampler](&from.info, start, count, c, origin, step);
   }
+}
+
+void Rows::readAt(const Picture& from, SamplerIndex sampler, const float* x, const float* y,
+                  std::size_t count) const {
+  loopsOf(variant_.build)
+      .readFours(library(), variant_.transposed, sampler, &from.info, x, y, count, colors(),
+                 kPlane);
 }
 
 void Rows::write(const Picture& to, int y) const {
   const float* c = colors();
-  if (transposed_) {
+  if (variant_.transposed) {
     tables_.transposed.write_array_2d_fi(&to.info, 0, y, to.width, c, c + kPlane, c + 2 * kPlane,
                                          c + 3 * kPlane);
   } else {
@@ -148,15 +161,13 @@ void Rows::write(const Picture& to, int y) const {
 int main(int argc, char** argv) try {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  bench::addResampling();
   bench::addGroupReads();
   bench::addScanlinePaths();
 
   bench::Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
-  std::printf(
-      "Ratios of time per texel; ! marks a missed target. Rows of several figures hold\n"
-      "SSE3, SSE41 and AVX10, each plain and then transposed, unless their title says "
-      "otherwise.\n");
+  std::printf("Ratios of time per texel; ! marks a missed target.\n");
   for (const auto& row : bench::table) print(row);
   return 0;
 } catch (const std::exception& error) {

@@ -23,9 +23,6 @@ struct Variant {
   bool transposed;
 };
 
-// Each build that this machine can run, in both layouts.
-std::vector<Variant> variants();
-
 // Registers work that handles `texels` texels, unless a job has the name already. Returns the name.
 std::string job(const std::string& name, std::size_t texels, std::function<void()> work);
 
@@ -46,7 +43,9 @@ inline Target atMost(double bound) { return {"<=", bound}; }
 void section(const std::string& title);
 void row(const std::string& label, Target target, const std::vector<Ratio>& ratios);
 
-// A row with one ratio for each variant.
+// Rows with one ratio for each build that this machine can run, and for each in both layouts.
+void rowOfBuilds(const std::string& label, Target target,
+                 const std::function<Ratio(Build)>& ratioOf);
 void rowOfVariants(const std::string& label, Target target,
                    const std::function<Ratio(Variant)>& ratioOf);
 
@@ -60,6 +59,7 @@ std::shared_ptr<Value[]> allocate(std::size_t count) {
 // An image of smooth waves, with no gaps between its rows.
 struct Picture {
   Picture(int columns, int rows);
+  std::size_t texels() const { return std::size_t(width) * height; }
 
   int width;
   int height;
@@ -74,8 +74,10 @@ class Rows {
 
   explicit Rows(Variant variant);
 
-  void read(const Picture& from, SamplerIndex sampler, std::size_t count, Float4 origin,
+  void read(const Picture& from, SamplerIndex sampler, int start, std::size_t count, Float4 origin,
             Float4 step) const;
+  void readAt(const Picture& from, SamplerIndex sampler, const float* x, const float* y,
+              std::size_t count) const;
   void write(const Picture& to, int y) const;
   float* colors() const { return colors_.get(); }
 
@@ -84,7 +86,7 @@ class Rows {
   static constexpr std::size_t kPlane = kLongest + 16;
 
   host::Tables<> tables_;
-  bool transposed_;
+  Variant variant_;
   std::shared_ptr<float[]> colors_ = allocate<float>(4 * kPlane);
 };
 
@@ -92,6 +94,7 @@ constexpr SamplerIndex kNearestBorder = indexOf({AddressMode::ClampToBorder});
 constexpr SamplerIndex kLinearBorder = indexOf({AddressMode::ClampToBorder, {}, Filter::Linear});
 constexpr SamplerIndex kLinearEdge = indexOf({AddressMode::ClampToEdge, {}, Filter::Linear});
 
+void addResampling();
 void addGroupReads();
 void addScanlinePaths();
 

@@ -13,14 +13,15 @@ void addScanlinePaths() {
     const Float4 nudged = step + Float4{0, step[1] == 0 ? 0x1p-60F : 0x1p-23F};
     rowOfVariants(path, atLeast(1), [&](Variant variant) {
       const auto timed = [&](const char* kind, Float4 by) {
-        return job(kind + path + "/" + variant.name(), kCount,
-                   [=, rows = Rows(variant)] { rows.read(picture, sampler, kCount, origin, by); });
+        return job(kind + path + "/" + variant.name(), kCount, [=, rows = Rows(variant)] {
+          rows.read(picture, sampler, 0, kCount, origin, by);
+        });
       };
       return Ratio{timed("general/", nudged), timed("fast/", step)};
     });
   };
 
-  section("Scanline reads: the general path over each fast path");
+  section("The general path over each fast path: SSE3, SSE41, AVX10, each plain and transposed");
   compare("nearest border: unit step", kNearestBorder, Float4{-5.5F, 9.5F}, Float4{1, 0});
   for (const SamplerIndex sampler : {kLinearBorder, kLinearEdge}) {
     const std::string mode = sampler == kLinearBorder ? "linear border: " : "linear edge: ";

@@ -14,6 +14,8 @@ have() {
     libclang-rt-dev) links '<cstddef>' -fsanitize=address,undefined ;;
     libgtest-dev) links '<gtest/gtest.h>' -lgtest -pthread ;;
     libbenchmark-dev) links '<benchmark/benchmark.h>' -lbenchmark ;;
+    libopencv-imgproc-dev) links '<cstddef>' -lopencv_imgproc ;;
+    libpng-dev) links '<png.h>' -lpng ;;
     *) command -v "$1" ;;
   esac >/dev/null 2>&1
 }
