@@ -155,11 +155,14 @@ TEST_P(ReadLineTest, InsideRunsKeepTheOriginsWeightAndCountColumns) {
     EXPECT_EQ(read(narrow, sampler, Layout::Transposed, line)[16][0], 0.19999998807907104F);
   }
   // The position of texel 8 rounds up to 2049.
+  const ImageInfo wide = host::image1d(row.data(), 2100);
   for (const Layout layout : kLayouts) {
-    EXPECT_EQ(
-        read(host::image1d(row.data(), 2100), 1, layout, {0, 16, {2040.9999F, 0.5F}, {1, 0}})[8][1],
-        2048);
+    EXPECT_EQ(read(wide, 1, layout, {0, 16, {2040.9999F, 0.5F}, {1, 0}})[8][1], 2048);
   }
+  // Texel 4 is in an edge group, and the transposed layout rounds its position twice.
+  const Line late = {2044, 8, {0.99985F, 0.5F}, {1, 0}};
+  EXPECT_EQ(read(host::image1d(row.data(), 2050), 1, Layout::Plain, late)[4][1], 2048);
+  EXPECT_EQ(read(host::image1d(row.data(), 2050), 1, Layout::Transposed, late)[4][1], 2049);
 }
 
 TEST_P(ReadLineTest, FastPathsMatchTheReference) {

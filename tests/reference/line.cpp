@@ -207,7 +207,8 @@ class Reader {
       };
       return Taps{clamp(lower), clamp(upper), weight};
     };
-    put('i', [&](int k) { return blendSlice(image_, taps(kX, k), taps(kY, k)); });
+    const bool oneRow = taps(kY, 0).lower == taps(kY, 0).upper;
+    put('i', [&](int k) { return blendSlice(image_, taps(kX, k), taps(kY, k), 0, false, oneRow); });
   }
 
   void putClampedWhile(auto test) {
