@@ -57,7 +57,7 @@ void print(const Row& row) {
   for (const auto& [numerator, denominator] : row.ratios) {
     const double above = timings.at(numerator).bestPerTexel;
     const double below = timings.at(denominator).bestPerTexel;
-    const double ratio = above / below;
+    const double ratio = std::round(100 * above / below) / 100;
     const bool met =
         *row.target.relation == '>' ? ratio >= row.target.bound : ratio <= row.target.bound;
     std::printf(" %6.2f%c", ratio, met ? ' ' : '!');

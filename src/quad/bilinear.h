@@ -76,10 +76,10 @@ Group readBilinear(const Image& image, Float4 x, Float4 y) {
   const Int4 paired = sameAsFirst(taps.x.lower - 2 * lanes);
   if (all(sameAsFirst(taps.y.lower) & (consecutive | paired))) {
     const Int4 sameRows = sameAsFirst(taps.y.upper);
-    if (all(sameRows & consecutive & sameAsFirst(taps.x.upper - lanes)))
-      return blendConsecutive(image, taps);
-    if (all(sameRows & paired & (taps.x.upper == taps.x.lower + 1)))
-      return blendPaired(image, taps);
+    const Int4 sameSpans = sameAsFirst(taps.x.upper - lanes);
+    const Int4 twoTaps = taps.x.upper == taps.x.lower + 1;
+    if (all(sameRows & consecutive & sameSpans)) return blendConsecutive(image, taps);
+    if (all(sameRows & paired & twoTaps)) return blendPaired(image, taps);
   }
   return blendGathered<Shortcut::Yes>(image, taps);
 }

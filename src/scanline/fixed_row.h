@@ -15,7 +15,7 @@ void readFixedRow(const Line<Layout>& line, const Taps& origin) {
   Walk walk(line);
   const Extents width = line.image.along(0);
   const Float4 halfTexel = line.image.sampling().halfTexel;
-  // A NaN position is neither, so it goes to the edge groups.
+  // A NaN position is neither inside nor outside, so its group is an edge group.
   const auto inside = [&] {
     return all((walk.x() >= halfTexel) & (walk.x() - halfTexel <= toFloat(width.limit)));
   };
@@ -35,8 +35,9 @@ void readFixedRow(const Line<Layout>& line, const Taps& origin) {
   if (origin.upper[1] == upperRow) {
     while (walk.more() && inside()) walk.put(Layout::arrange(blendRow(upperRow)));
   } else {
-    while (walk.more() && inside())
+    while (walk.more() && inside()) {
       walk.put(Layout::arrange(lerp(blendRow(upperRow), blendRow(upperRow + 1), weight)));
+    }
   }
   while (walk.more() && !outside()) readEdgeGroup<S>(walk);
   walk.zeroTheRest();

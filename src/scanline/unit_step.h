@@ -40,10 +40,10 @@ std::size_t insideGroups(const Walk<Layout>& walk) {
 
 // Columns are counted from the first, not taken from each texel's own rounded position.
 template <class Layout>
-void copyInsideRun(Walk<Layout>& walk) {
+void copyInsideRun(Walk<Layout>& walk, int row) {
   const std::size_t groups = insideGroups(walk);
   if (groups == 0) return;
-  const std::byte* first = walk.line.image.texel(truncate(walk.x())[0], truncate(walk.y())[0]);
+  const std::byte* first = walk.line.image.texel(truncate(walk.x())[0], row);
 #pragma unroll 4
   for (std::size_t k = 0; k < groups; ++k) {
     walk.line.out.put(4 * (walk.group + k), fetchSpaced<Layout>(first + 4 * k * kTexelBytes));
@@ -54,8 +54,8 @@ void copyInsideRun(Walk<Layout>& walk) {
 
 template <Sampler S, class Layout>
 void readUnitStep(const Line<Layout>& line) {
-  if (nearestIndex<S>(line.origin, line.image.extents)[1] < 0)
-    return line.out.clear(4 * line.groups());
+  const int row = nearestIndex<S>(line.origin, line.image.extents)[1];
+  if (row < 0) return line.out.clear(4 * line.groups());
 
   // A normalized step of 1 is a whole image, so such a line has nothing to copy.
   constexpr bool kInTexels = S.coordinates == Coordinates::Unnormalized;
@@ -68,7 +68,7 @@ void readUnitStep(const Line<Layout>& line) {
 
   while (walk.more() && !any(walk.x() >= 0)) walk.put(Group{});
   if (walk.more() && !all(walk.x() >= 0)) readEdgeGroup<S>(walk);
-  if constexpr (kInTexels) copyInsideRun(walk);
+  if constexpr (kInTexels) copyInsideRun(walk, row);
   if (walk.more()) readEdgeGroup<S>(walk);
   walk.zeroTheRest();
 }
