@@ -44,7 +44,6 @@ READS_OF_SHAPE(read_3d, k3d)
 READS_OF_SHAPE(read_2d_arr, k2dArray)
 LINEAR_BORDER_SAMPLERS(READ_ONE, read_1d_ff, Transposed, Float4, Float4, k1d)
 LINEAR_BORDER_SAMPLERS(READ_ONE, read_1d_arr_ff, Transposed, Float4, Float4, k1dArray)
-READ_ONE(18, unnormalized_linear_clamp_edge, read_2d_ff, Plain, Float4, Float4, k2d)  // in no table
 
 // ---- Four- and eight-texel reads
 
@@ -113,11 +112,17 @@ void NAME(convert_pixel, Transposed)(const void* color, void* texel) { convertPi
                                              Float8 d, Int4 at) {                                  \
     writeEight<Layout>(image, a, b, c, d, at);                                                     \
   }                                                                                                \
-  WRITE_ARRAY(write_array_2d_fi, Layout)                                                           \
-  WRITE_ARRAY(write8_array_2d_fi, Layout) /* the plain one is in no table */
+  WRITE_ARRAY(write_array_2d_fi, Layout)
 
 ROW_WRITES(Plain)
 ROW_WRITES(Transposed)
+WRITE_ARRAY(write8_array_2d_fi, Transposed)
+
+// ---- The two entries that no table holds, which a linker would otherwise be free to drop
+
+#define KEPT(...) [[gnu::used, gnu::retain]] __VA_ARGS__
+KEPT(READ_ONE(18, unnormalized_linear_clamp_edge, read_2d_ff, Plain, Float4, Float4, k2d))
+KEPT(WRITE_ARRAY(write8_array_2d_fi, Plain))
 
 }  // extern "C"
 
