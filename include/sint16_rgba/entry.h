@@ -56,7 +56,13 @@ class Entry<Result(Arguments...), C> {
                   "this file would pass the entry's vectors in the wrong registers: every entry "
                   "needs SSE2; a wide one needs the tables of a named build and Clang, with -mavx "
                   "for AVX10 alone and without AVX-512");
-    return routine_(arguments...);
+    // The platform's convention, whatever -mabi or -mregparm have made this file's default.
+#ifdef __x86_64__
+    using Routine = Result(__attribute__((sysv_abi))*)(Arguments...);
+#else
+    using Routine = Result(__attribute__((cdecl, regparm(0)))*)(Arguments...);
+#endif
+    return reinterpret_cast<Routine>(routine_)(arguments...);
   }
 
  private:
