@@ -71,12 +71,11 @@ Group readBilinear(const Image& image, Float4 x, Float4 y) {
 
   // One test of the lower taps, which are known first, sends most scattered samples to the gathers.
   // A warp changes path all the time, and pays for every branch here that it mispredicts.
-  const Int4 lanes = image.sampling().laneOffsets;
-  const Int4 consecutive = sameAsFirst(taps.x.lower - lanes);
-  const Int4 paired = sameAsFirst(taps.x.lower - 2 * lanes);
+  const Int4 consecutive = sameAsFirst(taps.x.lower - kLaneNumbers);
+  const Int4 paired = sameAsFirst(taps.x.lower - 2 * kLaneNumbers);
   if (all(sameAsFirst(taps.y.lower) & (consecutive | paired))) {
     const Int4 sameRows = sameAsFirst(taps.y.upper);
-    const Int4 sameSpans = sameAsFirst(taps.x.upper - lanes);
+    const Int4 sameSpans = sameAsFirst(taps.x.upper - kLaneNumbers);
     const Int4 twoTaps = taps.x.upper == taps.x.lower + 1;
     if (all(sameRows & consecutive & sameSpans)) return blendConsecutive(image, taps);
     if (all(sameRows & paired & twoTaps)) return blendPaired(image, taps);

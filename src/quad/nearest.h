@@ -12,7 +12,7 @@ Group readNearest(const Image& image, Float4 x, Float4 y) {
   const Int4 columns = nearestIndex<S>(x, image.along(0));
   const Int4 rows = nearestIndex<S>(y, image.along(1));
   if (kHasBorder<S> && any(columns | rows)) return gatherAtBorder<Layout>(image, columns, rows);
-  if (all(sameAsFirst(rows) & sameAsFirst(columns - Int4{0, 1, 2, 3}))) {
+  if (all(sameAsFirst(rows) & sameAsFirst(columns - kLaneNumbers))) {
     return fetchSpaced<Layout>(image.texel(columns[0], rows[0]));
   }
   return gather<Layout>(image, columns, rows);

@@ -45,6 +45,8 @@ inline Short8 loadHalves(const void* low, const void* high) {
 
 // ---- Moving lanes
 
+constexpr Int4 kLaneNumbers = {0, 1, 2, 3};
+
 // Lane k of the result is lane Lanes[k] of a and b laid end to end.
 template <int... Lanes, class Vector>
 auto shuffle(Vector a, Vector b) {
