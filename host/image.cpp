@@ -34,8 +34,9 @@ ImageInfo stacked(ImageInfo image, const char* what, std::uint64_t count,
                   std::uint64_t slicePitch) {
   image.edgeLimits[2] = checkedExtent(what, count) - 1;
   image.sizes[2] = float(count);
-  image.slicePitch =
-      checkedPitch("slice pitch", slicePitch, image.rowPitch * (image.edgeLimits[1] + 1));
+  const std::int64_t sliceBytes = image.rowPitch * (image.edgeLimits[1] + 1);
+  requireRange("the size of a slice", sliceBytes, kTexelBytes, 32);
+  image.slicePitch = checkedPitch("slice pitch", slicePitch, sliceBytes);
   return image;
 }
 

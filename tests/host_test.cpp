@@ -45,6 +45,7 @@ TEST(Host, RefusesUnsoundImages) {
       {[&] { host::image2d(t, 4, 1, 1ULL << 32); }, "below 2^32"},
       {[&] { host::image3d(t, 1, 1, 0, 8, 8); }, "depth is 0"},
       {[&] { host::image3d(t, 1, 3, 2, 10, 29); }, "slice pitch is 29 but must be at least 30"},
+      {[&] { host::image3d(t, 1, 1 << 20, 2, 4096, 8); }, "the size of a slice is 4294967296"},
       {[&] { host::image2dArray(t, 1, 1, 1 << 24, 8, 8); }, "layer count is 16777216"},
       {[&] { host::image1dArray(t, 1, 2, 1ULL << 32); }, "slice pitch is 4294967296"},
   };
