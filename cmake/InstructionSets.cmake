@@ -2,7 +2,7 @@
 # -mavx2 or -mbmi2 survives a later -march.
 set(SINT16_BUILDS SSE3 SSE41 AVX10)
 
-set(baseline -march=x86-64 -mno-bmi -mno-bmi2 -mno-lzcnt -mno-movbe)
+set(baseline -march=x86-64 -msse2 -mno-bmi -mno-bmi2 -mno-lzcnt -mno-movbe)
 set(SINT16_FLAGS_SSE3 ${baseline} -mno-sse3 -mno-popcnt)
 set(SINT16_FLAGS_SSE41 ${baseline} -msse4.1 -mno-sse4.2 -mno-sse4a -mno-popcnt)
 set(SINT16_FLAGS_AVX10 ${baseline} -mavx -mno-avx2 -mno-fma -mno-f16c -mno-sse4a)

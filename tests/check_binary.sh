@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks what the library promises about its own file. Usage: check_binary.sh LIBRARY
+# Checks what the library promises about its own file.
+# Usage: check_binary.sh LIBRARY [unoptimised]
 set -euo pipefail
 export LC_ALL=C
 library=$1
@@ -18,10 +19,12 @@ section_size() { size -A "$library" | awk -v names="^($1)\$" '$1 ~ names { n += 
 expect "exports" "$(symbols --defined-only | xargs)" \
   "$(echo __FunctionTable{Transposed,}_{AVX10,SSE3,SSE41})"
 expect "libraries needed" "$(readelf -d "$library" | awk '/NEEDED/ { print $NF }' | xargs)" "[libc.so.6]"
-expect "imports beyond the zero fill and what a diagnostic needs" \
-  "$(symbols --undefined-only | grep -Evx 'memset|abort|fflush|(__)?fprintf(_chk)?|stderr|__stack_chk_fail' | xargs)" ""
 expect "bytes of initialisers" "$(section_size '.init|.fini|.init_array|.fini_array|.ctors')" 0
 expect "bytes of state" "$(section_size '.data|.bss|.tdata|.tbss')" 0
+[[ ${2-} != unoptimised ]] || exit "$status"
+
+expect "imports beyond the zero fill and what a diagnostic needs" \
+  "$(symbols --undefined-only | grep -Evx 'memset|abort|fflush|(__)?fprintf(_chk)?|stderr|__stack_chk_fail' | xargs)" ""
 expect "machine code is under 1 MiB" "$(($(section_size .text) < 1024 * 1024))" 1
 
 # Only the eight-texel and scanline reads and the diagnostic entries may call anything. In 32-bit
