@@ -29,16 +29,16 @@ template <int Step, bool TwoTaps>
 class RowPass {
  public:
   RowPass(TapRow row, float weight)
-      : left_(row.first),
+      : first_(row.first),
         stride_(Step == 0 ? row.stride : Step * kTexelBytes),
         weight_(splat(weight)) {
-    if constexpr (kSharesTaps) carried_ = loadColor<Float4>(left_ + kTexelBytes - kAhead);
+    if constexpr (kSharesTaps) carried_ = loadColor<Float4>(first_ + kTexelBytes - kAhead);
   }
 
   Group next() {
     const Group weight = repeat(weight_);
-    const std::byte* left = left_;
-    left_ += 4 * stride_;
+    const std::byte* left = first_ + texelsDone_ * stride_;
+    texelsDone_ += 4;
     if constexpr (kSharesTaps) {
       const Group ahead = fetchSpaced(left + kAhead, stride_);
       const Group behind = join(carried_, quad<0>(ahead), quad<1>(ahead), quad<2>(ahead));
@@ -56,8 +56,9 @@ class RowPass {
   static constexpr bool kSharesTaps = TwoTaps && (Step == 1 || Step == -1);
   static constexpr std::ptrdiff_t kAhead = Step > 0 ? kTexelBytes : 0;
 
-  const std::byte* left_;
+  const std::byte* first_;
   std::ptrdiff_t stride_;
+  std::ptrdiff_t texelsDone_ = 0;
   Float4 weight_;
   Float4 carried_ = {};
 };

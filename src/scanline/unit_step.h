@@ -48,6 +48,7 @@ void copyInsideRun(Walk<Layout>& walk, int row) {
   for (std::size_t k = 0; k < groups; ++k) {
     walk.line.out.put(4 * (walk.group + k), fetchSpaced<Layout>(first + 4 * k * kTexelBytes));
   }
+  // In one jump, which is the same as group by group while the indices are exact.
   walk.group += groups;
   walk.indices += float(groups) * walk.groupStep;
 }
