@@ -143,6 +143,30 @@ TEST_P(ReadLineTest, CutsHandWorkedLinesIntoTheirZones) {
   }
 }
 
+// Lines that seeded inputs rarely find, on which a slightly wrong rule gives other bits.
+TEST_P(ReadLineTest, MatchesTheReferenceOnTheBoundariesOfItsRules) {
+  const struct {
+    const char* what;
+    int sampler, width, height;
+    Line line;
+  } cases[] = {
+      {"further group, upper row is border", 17, 41, 1, {0, 39, {10.0829439F, 0}, {1, 0}}},
+      {"fraction equals the bound", 18, 34, 6, {8, 9, {18.4999981F, 0.999999762F}, {1, 0}}},
+      {"bound counts the last texel", 18, 65564, 1, {0, 2, {1.99987805F, -1.50000024F}, {1, 0}}},
+      {"clamped run takes its first texel",
+       18,
+       27,
+       40,
+       {4792873, 68, {-23964478.0F, 24.9005375F}, {5, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const FencedImage& image : fencedImages({{c.width, c.height, 1}})) {
+      for (const Layout layout : kLayouts) check(image, c.sampler, layout, c.line);
+    }
+  }
+}
+
 TEST_P(ReadLineTest, InsideRunsKeepTheOriginsWeightAndCountColumns) {
   // Red is 1 in the odd columns and so shows the weight; green is the column.
   std::vector<Texel> row(2100);
@@ -197,6 +221,10 @@ TEST_P(ReadLineTest, EverySamplerMatchesTheReference) {
 
 // Only the fences and the margins judge here: the values of such lines are free.
 TEST_P(ReadLineTest, HostileLinesStayInsideTheImageAndTheOutput) {
+  // These indices round so coarsely that two groups in a row straddle column 0.
+  read(FencedImage({100, 1, 1}, Placement::StartAtFence).info, 1, Layout::Transposed,
+       {2147483582, 24, {-0x1p31F, 0.5F}, {1, 0}});
+
   for (const FencedImage& image : fencedImages({{1, 1, 1}, {21, 5, 1}})) {
     for (int round = 0; round < 5000 && !HasFailure(); ++round) {
       Line line = randomLine(image.view.extent);
