@@ -1,5 +1,7 @@
 // Scanline reads: hand-worked lines, seeded lines against the reference, and hostile lines.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -81,12 +83,20 @@ class ReadLineTest : public BuildTest {
   }
 
   // Shortens the line to the texels that the caller may ask for. The limits of the two repeating
-  // modes hold for whole groups.
+  // modes hold for whole groups. The indices go as in the loop over groups: they wrap, and round
+  // beyond 2^24.
   static void keepWithinLimits(reference::Sampler sampler, Index extent, Line& line) {
     const std::size_t unit = sampler.mode() == reference::kNone ? 1 : 4;
+    std::array<float, 4> indices{};
+    for (std::uint32_t lane = 0; lane < 4; ++lane) {
+      indices[lane] = float(std::int32_t(std::uint32_t(line.start) + lane));
+    }
     for (std::size_t k = 0; k / unit * unit < line.count; ++k) {
+      if (k > 0 && k % 4 == 0) {
+        for (float& index : indices) index += 4;
+      }
       for (int axis = 0; axis < 2; ++axis) {
-        const float at = line.step[axis] * float(line.start + int(k)) + line.origin[axis];
+        const float at = line.step[axis] * indices[k % 4] + line.origin[axis];
         if (!reference::withinLimits(sampler, at, extent[axis])) line.count = k / unit * unit;
       }
     }
@@ -240,7 +250,22 @@ TEST_P(ReadLineTest, HostileLinesStayInsideTheImageAndTheOutput) {
           line.origin[axis] = random.position(21) - line.step[axis] * float(line.start);
         if (random.oneIn(5)) line.origin[axis] = random.hostile();
       }
-      const int sampler = random.pick({1, 2, 9, 10, 17, 17, 17, 18, 18, 18, 25, 26});
+      const int sampler =
+          random.pick({0, 1, 2, 8, 9, 10, 11, 12, 16, 17, 17, 17, 18, 18, 18, 24, 25, 26, 27, 28});
+      const reference::Sampler rules = samplerOf(sampler);
+      if (rules.mode() == reference::kNone) {
+        // Such a line stays on the image's centre, as the caller vouches for.
+        line.step = {0, 0};
+        for (int axis = 0; axis < 2; ++axis) {
+          line.origin[axis] = rules.normalized() ? 0.5F : float(image.view.extent[axis]) / 2;
+        }
+      }
+      // A count this close to the top wraps the count of groups, and so asks for none.
+      if (random.oneIn(8)) {
+        line.count = SIZE_MAX - std::size_t(random.between(0, 2));
+      } else if (rules.mode() >= reference::kRepeat) {
+        keepWithinLimits(rules, image.view.extent, line);
+      }
       read(image.info, sampler, kLayouts[round % 2], line);
       EXPECT_FALSE(HasFailure()) << describe(image, sampler, kLayouts[round % 2], line);
     }

@@ -9,9 +9,10 @@ namespace sint16_rgba::SINT16_BUILD {
 template <Sampler S, class Layout>
 void readGeneric(const Line<Layout>& line) {
   // Without an address mode the caller vouches only for the texels it asked for. A last group that
-  // holds more is clamped to the edge, which changes nothing for those.
+  // holds more is clamped to the edge, which changes nothing for those. A count that wraps the
+  // group count asks for no group at all.
   constexpr bool kUnguarded = S.address == AddressMode::None;
-  const std::size_t groups = kUnguarded ? line.count / 4 : line.groups();
+  const std::size_t groups = kUnguarded ? min(line.count / 4, line.groups()) : line.groups();
 
   Walk walk(line);
   while (walk.group < groups) walk.put(readFour<S, Layout>(line.image, walk.x(), walk.y()));
