@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks what the library promises about its own file.
-# Usage: check_binary.sh LIBRARY [unoptimised]
+# Usage: check_binary.sh LIBRARY [unoptimised | trapping]
 set -euo pipefail
 export LC_ALL=C
 library=$1
@@ -25,7 +25,8 @@ expect "bytes of state" "$(section_size '.data|.bss|.tdata|.tbss')" 0
 
 expect "imports beyond the zero fill and what a diagnostic needs" \
   "$(symbols --undefined-only | grep -Evx 'memset|abort|fflush|(__)?fprintf(_chk)?|stderr|__stack_chk_fail' | xargs)" ""
-expect "machine code is under 1 MiB" "$(($(section_size .text) < 1024 * 1024))" 1
+# A check that traps on overflow adds code of its own, but no calls.
+[[ ${2-} == trapping ]] || expect "machine code is under 1 MiB" "$(($(section_size .text) < 1024 * 1024))" 1
 
 # Only the eight-texel and scanline reads and the diagnostic entries may call anything. In 32-bit
 # code a call to the next instruction finds the program counter, and stays inside its function.

@@ -1,4 +1,5 @@
 // One-texel reads: hand-worked values, then seeded inputs against the reference.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -195,6 +196,40 @@ TEST_P(ReadOneTest, KeepsTheLowerTapInsideAHugeImage) {
           << "sampler " << sampler;
     }
   }
+}
+
+// An offset of 2 GiB or more overflows a signed 32-bit pointer difference: it is formed in 64
+// bits, and only the address wraps.
+TEST_P(ReadOneTest, ReachesRowsAndSlices2GiBAway) {
+  constexpr std::uint64_t kPitch = std::uint64_t{1} << 30;
+  Texel texel = {1, -2, 3, -4};
+  // Only the texel read is there: it lies two pitches past the record's first texel.
+  auto* const first = reinterpret_cast<void*>(  // NOLINT(performance-no-int-to-ptr)
+      reinterpret_cast<std::uintptr_t>(&texel) - std::uintptr_t(2 * kPitch));
+  const ImageInfo tall = host::image2d(first, 1, 3, kPitch);
+  const ImageInfo deep = host::image3d(first, 1, 1, 3, kTexelBytes, kPitch);
+  const Color expected = reference::toColor(texel);
+  for (const int sampler : {16, 18}) {
+    const auto at = SamplerIndex(sampler);
+    EXPECT_TRUE(
+        sameBits(colorOf(transposed().read_2d_ff[at](&tall, Float4{0.5F, 2.5F})), expected));
+    EXPECT_TRUE(
+        sameBits(colorOf(transposed().read_3d_ff[at](&deep, Float4{0.5F, 0.5F, 2.5F})), expected));
+  }
+}
+
+// A blend whose difference is inexact can round past the stored range. Just below a whole
+// coordinate, repeat's weight rounds to 1.
+TEST_P(ReadOneTest, ABlendCanEndPastTheLargestStoredValue) {
+  std::array<Texel, 4> texels = {Texel{32767}, Texel{32767}, Texel{-32768}, Texel{0}};
+  const ImageInfo info = host::image2d(texels.data(), 2, 2, 2 * kTexelBytes);
+  const reference::Image view = {
+      reinterpret_cast<std::byte*>(texels.data()), {2, 2, 1}, {8, 16, 0}};
+  const Point at = {0x1.47ae14p-10F, 0x1.fffffep-3F, 0};
+  const Color expected = reference::read(view, {2, false}, samplerOf(27), at);
+  EXPECT_GT(expected[0], 32767);
+  EXPECT_TRUE(sameBits(
+      colorOf(transposed().read_2d_ff[SamplerIndex(27)](&info, Float4{at[0], at[1]})), expected));
 }
 
 TEST_ON_EACH_BUILD(ReadOneTest);

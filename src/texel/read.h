@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include "image/axis.h"
@@ -34,10 +35,11 @@ Float4 blendAxes(const Image& image, const std::byte* corner, const Taps& taps) 
     return loadColor<Float4>(corner);
   } else {
     constexpr int kAxis = Axes - 1;
-    const auto valueAt = [&](int tap) {
+    const auto valueAt = [&](std::int64_t tap) {
       if (AtBorder && tap < 0) return Float4{};
-      const std::ptrdiff_t pitch = image.offset(kAxis == 0, kAxis == 1, kAxis == 2);
-      return blendAxes<kAxis, AtBorder>(image, corner + tap * pitch, taps);
+      const std::ptrdiff_t offset =
+          image.offset(kAxis == 0 ? tap : 0, kAxis == 1 ? tap : 0, kAxis == 2 ? tap : 0);
+      return blendAxes<kAxis, AtBorder>(image, corner + offset, taps);
     };
     const Float4 lower = valueAt(taps.lower[kAxis]);
     if (taps.lower[kAxis] == taps.upper[kAxis]) return lower;
