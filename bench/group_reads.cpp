@@ -7,6 +7,7 @@ namespace bench {
 namespace {
 
 constexpr int kCount = 512;
+constexpr double kBlockPathGain = 1.1;
 
 // Positions at even steps, which decide the path that a four-texel read takes.
 struct Positions {
@@ -37,9 +38,10 @@ void addGroupReads() {
       }
     });
   };
-  const auto byFours = [&](const Positions& at, Variant variant) {
-    return job("read4/" + at.name + "/" + variant.name(), kCount, [=, rows = Rows(variant)] {
-      rows.readAt(picture, kLinearEdge, at.x.get(), at.y.get(), kCount);
+  const auto byFours = [&](const Positions& at, Variant variant, SamplerIndex sampler) {
+    const std::string name = sampler == kLinearEdge ? "read4/" : "read4 nearest/";
+    return job(name + at.name + "/" + variant.name(), kCount, [=, rows = Rows(variant)] {
+      rows.readAt(picture, sampler, at.x.get(), at.y.get(), kCount);
     });
   };
 
@@ -50,12 +52,19 @@ void addGroupReads() {
   section("Bilinear four-texel reads: SSE3, SSE41, AVX10, each plain and transposed");
   for (const Positions& at : {consecutive, paired, gathers}) {
     rowOfVariants("one-texel reads / " + at.name, atLeast(1), [&](Variant variant) {
-      return Ratio{byOnes(at, variant), byFours(at, variant)};
+      return Ratio{byOnes(at, variant), byFours(at, variant, kLinearEdge)};
     });
   }
-  rowOfVariants("gathers / consecutive lanes", atLeast(1), [&](Variant variant) {
-    return Ratio{byFours(gathers, variant), byFours(consecutive, variant)};
-  });
+  // Without its block path, a pattern takes the gathers and comes out at 1.
+  const auto blockPathRow = [&](const std::string& label, const Positions& at,
+                                SamplerIndex sampler) {
+    rowOfVariants(label, atLeast(kBlockPathGain), [&](Variant variant) {
+      return Ratio{byFours(gathers, variant, sampler), byFours(at, variant, sampler)};
+    });
+  };
+  blockPathRow("gathers / consecutive lanes", consecutive, kLinearEdge);
+  blockPathRow("gathers / paired lanes", paired, kLinearEdge);
+  blockPathRow("nearest: gathers / consecutive lanes", consecutive, kNearestEdge);
 }
 
 }  // namespace bench

@@ -91,6 +91,7 @@ class Rows {
 };
 
 constexpr SamplerIndex kNearestBorder = indexOf({AddressMode::ClampToBorder});
+constexpr SamplerIndex kNearestEdge = indexOf({AddressMode::ClampToEdge});
 constexpr SamplerIndex kLinearBorder = indexOf({AddressMode::ClampToBorder, {}, Filter::Linear});
 constexpr SamplerIndex kLinearEdge = indexOf({AddressMode::ClampToEdge, {}, Filter::Linear});
 
