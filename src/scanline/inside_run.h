@@ -64,8 +64,9 @@ class RowPass {
 };
 
 // The two passes run side by side, so each group is stored once and never read back.
+// Takes its own copies, which stay in registers: the stores could alias the caller's.
 template <class Layout, class Pass>
-void runPasses(const InsideRun& inside, const Output<Layout>& out) {
+void runPasses(const InsideRun inside, const Output<Layout> out) {
   const auto putEach = [&](auto next) {
     for (std::size_t group = inside.run.begin; group < inside.run.end; ++group) {
       out.put(4 * group, Layout::arrange(next()));
@@ -75,7 +76,8 @@ void runPasses(const InsideRun& inside, const Output<Layout>& out) {
   if (inside.weightY == 0) return putEach([&] { return top.next(); });
 
   Pass bottom(inside.rows[1], inside.weightX);
-  putEach([&] { return lerp(top.next(), bottom.next(), repeat(splat(inside.weightY))); });
+  const Group weightY = repeat(splat(inside.weightY));
+  putEach([&] { return lerp(top.next(), bottom.next(), weightY); });
 }
 
 template <class Layout, int Step>
