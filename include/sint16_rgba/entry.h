@@ -13,7 +13,9 @@
 
 namespace sint16_rgba {
 
-// `Any` stands for a build chosen at run time; its tables serve all but the wide entries.
+// The builds by the instructions that they use: SSE3 uses SSE2 alone, SSE41 adds SSSE3 and SSE4.1,
+// and AVX10 is first-generation AVX. `Any` stands for a build chosen at run time; its tables serve
+// all but the wide entries.
 enum class Build { SSE3, SSE41, AVX10, Any };
 
 enum class Convention { Narrow, WideSse, WideAvx, WideUnknown };

@@ -104,7 +104,7 @@ inline int layerIndex(Int4 coordinate, const Image& image) {
 }
 
 inline int layerIndex(Float4 coordinate, const Image& image) {
-  const Float4 whole = rintAnySize(coordinate, image.sampling().roundingLimit);
+  const Float4 whole = rintAnySize(coordinate, splat(0x1p23F));
   return truncate(clampPosition(whole, image.extents))[2];
 }
 

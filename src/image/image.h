@@ -36,6 +36,9 @@ struct Image {
     return texelBase + offset(0, y, z) + offset(x, 0);
   }
 
+  // The host's constants. Scanline reads and writes take from these blocks every value that has a
+  // place there; one- and four-texel reads, which are short, write them as literals. Both give the
+  // same bits, as the blocks hold the only values for which the entries work.
   const SamplingConstants& sampling() const { return *record->samplingConstants; }
 
   const ConversionConstants& conversion() const {

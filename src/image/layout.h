@@ -28,10 +28,6 @@ inline Int8 roundForPacking(Float8 channels, const ConversionConstants& constant
   return roundToInt(min(channels, join(constants.packMax, constants.packMax)));
 }
 
-inline void fillPattern(float* to, float pattern, std::size_t count) {
-  for (std::size_t k = 0; k < count; ++k) to[k] = pattern;
-}
-
 // R0 G0 B0 A0, R1 G1 B1 A1, R2 G2 B2 A2, R3 G3 B3 A3
 struct Plain {
   static Group arrange(Group plain) { return plain; }
@@ -62,7 +58,6 @@ struct Plain {
     Float4 color(std::size_t texel) const { return load<Float4>(colors + 4 * texel); }
     Group group(std::size_t texel) const { return load<Group>(colors + 4 * texel); }
     void put(std::size_t texel, Group group) const { storeInOrder(colors + 4 * texel, group); }
-    void clear(std::size_t texels) const { __builtin_memset(colors, 0, texels * sizeof(Float4)); }
 
     Float* colors;
   };
@@ -107,14 +102,6 @@ struct Transposed {
       store(g + texel, quad<1>(group));
       store(b + texel, quad<2>(group));
       store(a + texel, quad<3>(group));
-    }
-
-    // With the border colour: no red, green or blue, and its alpha as a pattern.
-    void clear(std::size_t texels) const {
-      __builtin_memset(r, 0, texels * sizeof(float));
-      __builtin_memset(g, 0, texels * sizeof(float));
-      __builtin_memset(b, 0, texels * sizeof(float));
-      fillPattern(a, 0.0F, texels);
     }
 
     Float *r, *g, *b, *a;

@@ -26,6 +26,11 @@ Group readFour(const Image& image, Float4 x, Float4 y, Float4 z) {
   }
 }
 
+// The four-texel entry of each sampler and layout, which the eight-texel and scanline reads call:
+// the file that names the entries gives each its value.
+template <Sampler S, class Layout>
+constexpr ReadFour2d* kFourTexelEntry = nullptr;
+
 template <class Layout, ReadFour2d* ReadHalf>
 EightColors<kBuild> readEight(const ImageInfo* image, Float8 x, Float8 y) {
   const Group first = ReadHalf(image, quad<0>(x), quad<0>(y));

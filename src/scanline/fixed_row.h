@@ -6,6 +6,7 @@
 
 #include "quad/fetch.h"
 #include "scanline/line.h"
+#include "scanline/outside.h"
 
 namespace sint16_rgba::SINT16_BUILD {
 
@@ -20,18 +21,19 @@ void readFixedRow(const Line<Layout>& line, const Taps& origin) {
     return all((walk.x() >= halfTexel) & (walk.x() - halfTexel <= toFloat(width.limit)));
   };
   const auto outside = [&] {
-    return kHasBorder<S> && all((walk.x() <= -halfTexel) | (walk.x() - halfTexel >= width.size));
+    return Outside<S>::kFillsWalks &&
+           all((walk.x() <= -halfTexel) | (walk.x() - halfTexel >= width.size));
   };
   const auto blendRow = [&](int row) {
-    return blendAlong<Shortcut::No>(tapsInside(walk.x() - 0.5F), [&](Int4 columns) {
+    return blendAlong<Shortcut::No>(tapsInside(walk.x() - halfTexel), [&](Int4 columns) {
       return gather(line.image, columns, splat(row));
     });
   };
   const int upperRow = origin.lower[1];
   const Group weight = repeat(splat(origin.weight[1]));
 
-  while (walk.more() && outside()) walk.put(Group{});
-  while (walk.more() && !inside()) readEdgeGroup<S>(walk);
+  while (walk.more() && outside()) Outside<S>::put(walk);
+  while (walk.more() && !inside()) readByEntry<S>(walk);
   if (origin.upper[1] == upperRow) {
     while (walk.more() && inside()) walk.put(Layout::arrange(blendRow(upperRow)));
   } else {
@@ -39,8 +41,8 @@ void readFixedRow(const Line<Layout>& line, const Taps& origin) {
       walk.put(Layout::arrange(lerp(blendRow(upperRow), blendRow(upperRow + 1), weight)));
     }
   }
-  while (walk.more() && !outside()) readEdgeGroup<S>(walk);
-  walk.zeroTheRest();
+  while (walk.more() && !outside()) readByEntry<S>(walk);
+  Outside<S>::fillRest(walk);
 }
 
 }  // namespace sint16_rgba::SINT16_BUILD

@@ -3,6 +3,7 @@
 
 #include "quad/bilinear.h"
 #include "scanline/line.h"
+#include "scanline/outside.h"
 
 namespace sint16_rgba::SINT16_BUILD {
 
@@ -18,11 +19,11 @@ void readGeneral(const Line<Layout>& line) {
   };
 
   if constexpr (kHasBorder<S>) {
-    while (walk.more() && taps().missesImage()) walk.put(Group{});
+    while (walk.more() && taps().missesImage()) Outside<S>::put(walk);
     while (walk.more() && taps().touchesBorder()) walk.put(atBorder());
     while (walk.more() && !taps().touchesBorder()) walk.put(inside());
     while (walk.more() && !taps().missesImage()) walk.put(atBorder());
-    walk.zeroTheRest();
+    Outside<S>::fillRest(walk);
   } else {
     while (walk.more()) walk.put(inside());
   }

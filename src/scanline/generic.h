@@ -17,8 +17,7 @@ void readGeneric(const Line<Layout>& line) {
   Walk walk(line);
   while (walk.group < groups) walk.put(readFour<S, Layout>(line.image, walk.x(), walk.y()));
   if constexpr (kUnguarded) {
-    if (walk.more())
-      readEdgeGroup<Sampler{AddressMode::ClampToEdge, S.coordinates, S.filter}>(walk);
+    if (walk.more()) readByEntry<Sampler{AddressMode::ClampToEdge, S.coordinates, S.filter}>(walk);
   }
 }
 

@@ -9,15 +9,10 @@
 #include "quad/bilinear.h"
 #include "scanline/inside_run.h"
 #include "scanline/line.h"
-#include "scanline/static.h"
+#include "scanline/outside.h"
 #include "scanline/zones.h"
 
 namespace sint16_rgba::SINT16_BUILD {
-
-template <Sampler S, class Layout>
-void fillOutside(const Line<Layout>& line, Run run) {
-  kHasBorder<S> ? line.fill(run, Group{}) : readStatic<S>(line, run);
-}
 
 // `rows` holds the line's two rows in every lane, already clamped.
 template <class Layout>
@@ -38,13 +33,13 @@ template <Sampler S, class Layout>
 void extendInsideRun(const Line<Layout>& line, const SteppedAxis& x, const Taps& rows,
                      Zones& zones) {
   if (zones.inside().empty() || zones.leaving().empty() || x.span == 0 || rows.upper[0] < 0) return;
-  const std::int64_t first = x.lowerTap(zones.leaves);
+  const std::int64_t first = x.lowerTap(zones.leavingFrom);
   if (!(x.step == 1 && first + 3 == x.limit) && !(x.step == -1 && first - 3 == -1)) return;
 
-  const Int4 lower = int(first) + int(x.step) * kLaneNumbers;
+  const Int4 lower = int(first) + int(x.step) * line.image.sampling().laneOffsets;
   const Taps columns =
       clampTaps<S.address>({lower, lower + 1, splat(x.weight)}, line.image.along(0));
-  line.out.put(4 * zones.leaves++,
+  line.out.put(4 * zones.leavingFrom++,
                Layout::arrange(blendAtBorder<Shortcut::No>(line.image, {columns, rows})));
 }
 
@@ -52,12 +47,12 @@ template <Sampler S, class Layout>
 void readHorizontal(const Line<Layout>& line, const SteppedAxis& x) {
   const Taps rows = linearTaps<S>(splat(line.origin[1]), line.image.along(1));
   Zones zones = x.zones(line.groups());
-  fillOutside<S>(line, zones.before());
-  readEdgeGroups<S>(line, zones.entering());
+  Outside<S>::fill(line, zones.before());
+  readRunByEntry<S>(line, zones.entering());
   readInsideRun(line, x, rows, zones.inside());
   if constexpr (std::is_same_v<Layout, Transposed>) extendInsideRun<S>(line, x, rows, zones);
-  readEdgeGroups<S>(line, zones.leaving());
-  fillOutside<S>(line, zones.past());
+  readRunByEntry<S>(line, zones.leaving());
+  Outside<S>::fill(line, zones.past());
 }
 
 }  // namespace sint16_rgba::SINT16_BUILD

@@ -37,6 +37,7 @@ struct Line {
   Float4 position(std::size_t texel) const { return step * float(index(texel)) + origin; }
   Float4 along(int axis, Float4 indices) const { return step[axis] * indices + origin[axis]; }
 
+  // One value in every group of a run.
   void fill(Run run, Group value) const {
     for (std::size_t group = run.begin; group < run.end; ++group) out.put(4 * group, value);
   }
@@ -64,31 +65,25 @@ struct Walk {
     indices += groupStep;
   }
 
-  void zeroTheRest() const { line.fill({group, line.groups()}, Group{}); }
-
   Line<Layout> line;
   std::size_t group = 0;
   Float4 indices;
   Float4 groupStep;
 };
 
-// The four-texel read as a call, for the few groups that a fast path does not serve itself.
+// The four-texel entry, for the few groups that a fast path does not serve itself: the next group
+// of a walk, or each group of a run.
 template <Sampler S, class Layout>
-[[gnu::noinline]] Group readEdgeGroup(const ImageInfo* image, Float4 x, Float4 y) {
-  return readFour<S, Layout>(image, x, y);
+void readByEntry(Walk<Layout>& walk) {
+  walk.put(kFourTexelEntry<S, Layout>(walk.line.image.record, walk.x(), walk.y()));
 }
 
 template <Sampler S, class Layout>
-void readEdgeGroup(Walk<Layout>& walk) {
-  walk.put(readEdgeGroup<S, Layout>(walk.line.image.record, walk.x(), walk.y()));
-}
-
-template <Sampler S, class Layout>
-void readEdgeGroups(const Line<Layout>& line, Run run) {
+void readRunByEntry(const Line<Layout>& line, Run run) {
   for (std::size_t group = run.begin; group < run.end; ++group) {
     const Float4 indices = line.indices(group);
-    line.out.put(4 * group, readEdgeGroup<S, Layout>(line.image.record, line.along(0, indices),
-                                                     line.along(1, indices)));
+    line.out.put(4 * group, kFourTexelEntry<S, Layout>(line.image.record, line.along(0, indices),
+                                                       line.along(1, indices)));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "scanline/generic.h"
 #include "scanline/horizontal.h"
 #include "scanline/line.h"
+#include "scanline/outside.h"
 #include "scanline/sloped.h"
 #include "scanline/static.h"
 #include "scanline/unit_step.h"
@@ -17,13 +18,13 @@ namespace sint16_rgba::SINT16_BUILD {
 template <Sampler S, class Layout>
 void readBilinearLine(Line<Layout> line) {
   if constexpr (kHasBorder<S>) {
-    if (missesImage(line)) return line.out.clear(4 * line.groups());
+    if (missesImage(line)) return Outside<S>::fillLine(line);
   } else {
     line.origin = min(line.origin, splat(0x1p30F));
   }
 
   const Int4 qualified = qualifiedAxes(line);
-  const Taps origin = tapsAround(line.origin - 0.5F);
+  const Taps origin = tapsAround(line.origin - line.image.sampling().halfTexel);
   const bool level = line.step[1] == 0;
   if (qualified[0] == 0 || qualified[1] == 0) {
     const bool rowsInside = origin.lower[1] >= 0 && origin.upper[1] <= line.image.extents.limit[1];

@@ -8,6 +8,7 @@
 #include "quad/fetch.h"
 #include "scanline/analysis.h"
 #include "scanline/line.h"
+#include "scanline/outside.h"
 
 namespace sint16_rgba::SINT16_BUILD {
 
@@ -28,7 +29,8 @@ std::size_t insideGroups(const Walk<Layout>& walk) {
   const int columnsLeft = walk.line.image.extents.limit[0] + 1 - truncate(x)[0];
   std::size_t groups = min<std::size_t>(columnsLeft / 4, walk.line.groups() - walk.group);
   if constexpr (std::is_same_v<Layout, Transposed>) {
-    return min(groups, std::size_t((width + 0.5F - x[0]) * 0.25F));
+    const float halfTexel = walk.line.image.sampling().halfTexel[0];
+    return min(groups, std::size_t((width + halfTexel - x[0]) * 0.25F));
   } else {
     const auto xOf = [&](std::size_t k) {
       return walk.line.along(0, walk.indices + float(k) * walk.groupStep);
@@ -56,7 +58,7 @@ void copyInsideRun(Walk<Layout>& walk, int row) {
 template <Sampler S, class Layout>
 void readUnitStep(const Line<Layout>& line) {
   const int row = nearestIndex<S>(line.origin, line.image.extents)[1];
-  if (row < 0) return line.out.clear(4 * line.groups());
+  if (row < 0) return Outside<S>::fillLine(line);
 
   // A normalized step of 1 is a whole image, so such a line has nothing to copy.
   constexpr bool kInTexels = S.coordinates == Coordinates::Unnormalized;
@@ -67,11 +69,11 @@ void readUnitStep(const Line<Layout>& line) {
     walk.line.origin[0] = 0;
   }
 
-  while (walk.more() && !any(walk.x() >= 0)) walk.put(Group{});
-  if (walk.more() && !all(walk.x() >= 0)) readEdgeGroup<S>(walk);
+  while (walk.more() && !any(walk.x() >= 0)) Outside<S>::put(walk);
+  if (walk.more() && !all(walk.x() >= 0)) readByEntry<S>(walk);
   if constexpr (kInTexels) copyInsideRun(walk, row);
-  if (walk.more()) readEdgeGroup<S>(walk);
-  walk.zeroTheRest();
+  if (walk.more()) readByEntry<S>(walk);
+  Outside<S>::fillRest(walk);
 }
 
 }  // namespace sint16_rgba::SINT16_BUILD

@@ -10,22 +10,24 @@
 
 namespace sint16_rgba::SINT16_BUILD {
 
-// The zones in the order of the line. Each ends where the next begins, and any can be empty.
+// The zones in the order of the line, each given by its first group. Each ends where the next
+// begins, and any can be empty.
 struct Zones {
-  Run before() const { return {0, reaches}; }       // every tap lies before the image
-  Run entering() const { return {reaches, isIn}; }  // some do
-  Run inside() const { return {isIn, leaves}; }
-  Run leaving() const { return {leaves, isPast}; }  // some tap lies past the image
-  Run past() const { return {isPast, end}; }        // all do
+  Run before() const { return {0, enteringFrom}; }             // every tap lies before the image
+  Run entering() const { return {enteringFrom, insideFrom}; }  // some do
+  Run inside() const { return {insideFrom, leavingFrom}; }
+  Run leaving() const { return {leavingFrom, pastFrom}; }  // some tap lies past the image
+  Run past() const { return {pastFrom, end}; }             // all do
 
-  std::size_t reaches, isIn, leaves, isPast, end;
+  std::size_t enteringFrom, insideFrom, leavingFrom, pastFrom, end;
 };
 
 // A line is inside where it is inside along both axes.
 inline Zones intersect(const Zones& x, const Zones& y) {
-  const std::size_t isIn = max(x.isIn, y.isIn);
-  return {max(x.reaches, y.reaches), isIn, max(isIn, min(x.leaves, y.leaves)),
-          max(isIn, min(x.isPast, y.isPast)), x.end};
+  const std::size_t insideFrom = max(x.insideFrom, y.insideFrom);
+  return {max(x.enteringFrom, y.enteringFrom), insideFrom,
+          max(insideFrom, min(x.leavingFrom, y.leavingFrom)),
+          max(insideFrom, min(x.pastFrom, y.pastFrom)), x.end};
 }
 
 // The taps of a line along one axis.
@@ -53,8 +55,8 @@ struct SteppedAxis {
       if (pace == 0) return groups;
       return min<std::uint64_t>((index - tap - 1) / (4 * pace) + 1, groups);
     };
-    const std::size_t isIn = arrival(rearTap, 0);
-    return {arrival(frontTap, 0), isIn, max(isIn, arrival(frontTap, limit + 1)),
+    const std::size_t insideFrom = arrival(rearTap, 0);
+    return {arrival(frontTap, 0), insideFrom, max(insideFrom, arrival(frontTap, limit + 1)),
             arrival(rearTap, limit + 1), groups};
   }
 

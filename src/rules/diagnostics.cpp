@@ -1,5 +1,5 @@
 // A diagnostic entry writes its own name to standard error and aborts.
-#include "tables/diagnostics.h"
+#include "rules/diagnostics.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "rules/diagnostics.h"
 #include "sint16_rgba/entry.h"
 #include "sint16_rgba/sampler.h"
-#include "tables/diagnostics.h"
 
 namespace sint16_rgba {
 
@@ -47,7 +47,16 @@ constexpr DiagnosticEntry* brokenRule(FieldKind kind, Sampler sampler) {
   return nullptr;
 }
 
-// `entries` go to the supported samplers, in the order of their indices.
+// How many samplers a field supports.
+constexpr int supportedSamplers(FieldKind kind) {
+  int count = 0;
+  for (int index = 0; index < 256; ++index) {
+    count += brokenRule(kind, samplerAt(SamplerIndex(index))) == nullptr ? 1 : 0;
+  }
+  return count;
+}
+
+// `entries` go to the supported samplers, in the order of their indices: one for each.
 template <class Signature, Convention C>
 constexpr void fillField(SamplerArray<Signature, C>& field, FieldKind kind,
                          std::initializer_list<std::type_identity_t<Signature>*> entries) {

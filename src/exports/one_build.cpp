@@ -1,10 +1,10 @@
 // The two tables of one build. Compiled once per instruction set, with SINT16_BUILD naming it.
 #include "sint16_rgba/tables.h"
 
-#include "build/entries.h"
-#include "build/names.h"
-#include "tables/diagnostics.h"
-#include "tables/slot_rules.h"
+#include "exports/entries.h"
+#include "exports/names.h"
+#include "rules/diagnostics.h"
+#include "rules/slot_rules.h"
 
 namespace sint16_rgba::SINT16_BUILD {
 namespace {
@@ -13,7 +13,10 @@ namespace {
 #define REPLACE_ENTRY(index, sampler, stem) \
   table.stem.slots[index] = NAME(stem##_##sampler, Transposed);
 
-#define FIELD(stem, Layout, kind, SAMPLERS) \
+#define COUNT_ENTRY(...) +1
+#define FIELD(stem, Layout, kind, SAMPLERS)                                                  \
+  static_assert((0 SAMPLERS(COUNT_ENTRY)) == supportedSamplers(FieldKind::kind),             \
+                #stem ": the list of entries does not match the samplers that it supports"); \
   fillField(table.stem, FieldKind::kind, {SAMPLERS(LIST_ENTRY, stem, Layout)})
 #define WRITE(stem, Layout) table.stem = NAME(stem##_clamp_none, Layout)
 

@@ -1,11 +1,11 @@
 // Gives every routine its names: each entry is one instantiation of a template, as a C function.
-// Included by tables.cpp alone.
+// Included by one_build.cpp alone.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "build/names.h"
+#include "exports/names.h"
 #include "quad/read.h"
 #include "scanline/read.h"
 #include "sint16_rgba/tables.h"
@@ -47,19 +47,23 @@ LINEAR_BORDER_SAMPLERS(READ_ONE, read_1d_arr_ff, Transposed, Float4, Float4, k1d
 
 // ---- Four- and eight-texel reads
 
-// The eight-texel read calls the four-texel entry rather than holding two more copies of it.
+// The eight-texel read calls the four-texel entry rather than holding two more copies of it, and
+// so do the scanline reads for the groups that their fast paths leave.
 #define GROUP_READS(index, sampler, Layout)                                                       \
   [[gnu::noinline]] Float16 NAME(read4_2d_ff_##sampler, Layout)(const ImageInfo* image, Float4 x, \
                                                                 Float4 y) {                       \
     return readFour<SAMPLER(index), Layout>(image, x, y);                                         \
   }                                                                                               \
+  extern "C++" template <>                                                                        \
+  constexpr ReadFour2d* kFourTexelEntry<SAMPLER(index), Layout> =                                 \
+      NAME(read4_2d_ff_##sampler, Layout);                                                        \
   Float16 NAME(read4_3d_ff_##sampler, Layout)(const ImageInfo* image, Float4 x, Float4 y,         \
                                               Float4 z) {                                         \
     return readFour<SAMPLER(index), Layout>(image, x, y, z);                                      \
   }                                                                                               \
   EightColors<kBuild> NAME(read8_2d_ff_##sampler, Layout)(const ImageInfo* image, Float8 x,       \
                                                           Float8 y) {                             \
-    return readEight<Layout, NAME(read4_2d_ff_##sampler, Layout)>(image, x, y);                   \
+    return readEight<Layout, kFourTexelEntry<SAMPLER(index), Layout>>(image, x, y);               \
   }
 
 FLOAT_SAMPLERS(GROUP_READS, Plain)
