@@ -1,5 +1,6 @@
 // Bilinear four-texel reads against one-texel reads, and their block paths against the gathers.
 #include <cstring>
+#include <string>
 
 #include "harness.h"
 
@@ -39,7 +40,7 @@ void addGroupReads() {
     });
   };
   const auto byFours = [&](const Positions& at, Variant variant, SamplerIndex sampler) {
-    const std::string name = sampler == kLinearEdge ? "read4/" : "read4 nearest/";
+    const std::string name = "read4/sampler " + std::to_string(int(sampler)) + "/";
     return job(name + at.name + "/" + variant.name(), kCount, [=, rows = Rows(variant)] {
       rows.readAt(picture, sampler, at.x.get(), at.y.get(), kCount);
     });

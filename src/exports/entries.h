@@ -63,7 +63,7 @@ LINEAR_BORDER_SAMPLERS(READ_ONE, read_1d_arr_ff, Transposed, Float4, Float4, k1d
   }                                                                                               \
   EightColors<kBuild> NAME(read8_2d_ff_##sampler, Layout)(const ImageInfo* image, Float8 x,       \
                                                           Float8 y) {                             \
-    return readEight<Layout, kFourTexelEntry<SAMPLER(index), Layout>>(image, x, y);               \
+    return readEight<SAMPLER(index), Layout>(image, x, y);                                        \
   }
 
 FLOAT_SAMPLERS(GROUP_READS, Plain)

@@ -31,10 +31,10 @@ Group readFour(const Image& image, Float4 x, Float4 y, Float4 z) {
 template <Sampler S, class Layout>
 constexpr ReadFour2d* kFourTexelEntry = nullptr;
 
-template <class Layout, ReadFour2d* ReadHalf>
+template <Sampler S, class Layout>
 EightColors<kBuild> readEight(const ImageInfo* image, Float8 x, Float8 y) {
-  const Group first = ReadHalf(image, quad<0>(x), quad<0>(y));
-  const Group second = ReadHalf(image, quad<1>(x), quad<1>(y));
+  const Group first = kFourTexelEntry<S, Layout>(image, quad<0>(x), quad<0>(y));
+  const Group second = kFourTexelEntry<S, Layout>(image, quad<1>(x), quad<1>(y));
   EightColors<kBuild> colors;
   Layout::storeEight(colors.values, first, second);
   return colors;
