@@ -287,6 +287,24 @@ TEST_P(ReadLineTest, StaysInsideAHugeRow) {
   }
 }
 
+// In a 32-bit build, offsets down the rows pass 2^31 here: at the 2048th row of the first image,
+// and at the third row of the second. Only the rows' first texels are mapped.
+TEST_P(ReadLineTest, ReachesRows2GiBAway) {
+  const struct {
+    std::int64_t height, rowPitch;
+  } images[] = {{2056, std::int64_t{1} << 20}, {4, 0x2AAAB000}};
+  for (const auto [height, rowPitch] : images) {
+    const FencedImage image({1, height, 1}, Placement::EndAtFence, rowPitch);
+    const auto count = std::size_t(height);
+    for (const int sampler : {1, 2, 17, 18}) {
+      for (const Layout layout : kLayouts) {
+        check(image, sampler, layout, {0, count, {0.5F, 0.5F}, {0, 1}});
+        check(image, sampler, layout, {0, count, {0.5F, float(height) - 0.5F}, {0, -1}});
+      }
+    }
+  }
+}
+
 TEST_P(ReadLineTest, TheWholeLineTestLooksAtAllFourLanes) {
   FencedImage image({8, 2, 1}, Placement::EndAtFence);
   image.info.sizes[3] = -0.5F;

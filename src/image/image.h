@@ -28,12 +28,14 @@ struct Image {
   // The extent of one axis in every lane.
   Extents along(int axis) const { return {splat(extents.size[axis]), splat(extents.limit[axis])}; }
 
-  std::ptrdiff_t offset(std::int64_t x, std::int64_t y, std::int64_t z = 0) const {
-    return std::ptrdiff_t(z * slicePitch + y * rowPitch + x * kTexelBytes);
+  // In bytes, in 64 bits: down the rows an offset can pass 2^31 in a 32-bit build as well, where
+  // only the address that it leads to wraps.
+  std::int64_t offset(std::int64_t x, std::int64_t y, std::int64_t z = 0) const {
+    return z * slicePitch + y * rowPitch + x * kTexelBytes;
   }
 
   std::byte* texel(std::int64_t x, std::int64_t y, std::int64_t z = 0) const {
-    return texelBase + offset(0, y, z) + offset(x, 0);
+    return texelBase + std::ptrdiff_t(offset(0, y, z)) + std::ptrdiff_t(offset(x, 0));
   }
 
   // The host's constants. Scanline reads and writes take from these blocks every value that has a

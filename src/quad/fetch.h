@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "image/axis.h"
 #include "image/image.h"
@@ -29,10 +30,12 @@ Group gatherAtBorder(const Image& image, Int4 x, Int4 y, Int4 z = {}) {
   return Layout::fetch({address(0), address(1), address(2), address(3)});
 }
 
-// Four texels `stride` bytes apart, from one address.
+// Four texels `stride` bytes apart, from one address. The offsets are formed in 64 bits, as in
+// `Image::offset`.
 template <class Layout = Plain>
-Group fetchSpaced(const std::byte* first, std::ptrdiff_t stride = kTexelBytes) {
-  return Layout::fetch({first, first + stride, first + 2 * stride, first + 3 * stride});
+Group fetchSpaced(const std::byte* first, std::int64_t stride = kTexelBytes) {
+  const auto at = [&](std::int64_t k) { return first + std::ptrdiff_t(k * stride); };
+  return Layout::fetch({first, at(1), at(2), at(3)});
 }
 
 inline Int4 sameAsFirst(Int4 v) { return v == splat(v[0]); }

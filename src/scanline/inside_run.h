@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "quad/fetch.h"
 #include "scanline/line.h"
@@ -11,7 +12,7 @@ namespace sint16_rgba::SINT16_BUILD {
 // The left taps of a run's texels, in the upper or the lower of their two rows.
 struct TapRow {
   const std::byte* first;
-  std::ptrdiff_t stride;  // in bytes
+  std::int64_t stride;  // in bytes
 };
 
 constexpr TapRow kBorderRow = {kBorderTexels, 0};
@@ -37,7 +38,7 @@ class RowPass {
 
   Group next() {
     const Group weight = repeat(weight_);
-    const std::byte* left = first_ + texelsDone_ * stride_;
+    const std::byte* left = first_ + std::ptrdiff_t(texelsDone_ * stride_);
     texelsDone_ += 4;
     if constexpr (kSharesTaps) {
       const Group ahead = fetchSpaced(left + kAhead, stride_);
@@ -57,8 +58,8 @@ class RowPass {
   static constexpr std::ptrdiff_t kAhead = Step > 0 ? kTexelBytes : 0;
 
   const std::byte* first_;
-  std::ptrdiff_t stride_;
-  std::ptrdiff_t texelsDone_ = 0;
+  std::int64_t stride_;
+  std::int64_t texelsDone_ = 0;
   Float4 weight_;
   Float4 carried_ = {};
 };

@@ -37,9 +37,9 @@ Float4 blendAxes(const Image& image, const std::byte* corner, const Taps& taps) 
     constexpr int kAxis = Axes - 1;
     const auto valueAt = [&](std::int64_t tap) {
       if (AtBorder && tap < 0) return Float4{};
-      const std::ptrdiff_t offset =
+      const std::int64_t offset =
           image.offset(kAxis == 0 ? tap : 0, kAxis == 1 ? tap : 0, kAxis == 2 ? tap : 0);
-      return blendAxes<kAxis, AtBorder>(image, corner + offset, taps);
+      return blendAxes<kAxis, AtBorder>(image, corner + std::ptrdiff_t(offset), taps);
     };
     const Float4 lower = valueAt(taps.lower[kAxis]);
     if (taps.lower[kAxis] == taps.upper[kAxis]) return lower;

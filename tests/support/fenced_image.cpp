@@ -23,12 +23,12 @@ void require(bool done, const char* call) {
 
 }  // namespace
 
-FencedImage::FencedImage(reference::Index extent, Placement placement) {
+FencedImage::FencedImage(reference::Index extent, Placement placement, std::int64_t pitch) {
   const auto [width, height, depth] = extent;
   const std::int64_t rowBytes = 8 * width;
   const int odd = placement == Placement::Odd ? 1 : 0;
 
-  std::int64_t rowPitch = pageAbove(rowBytes) + 2 * kPage - odd;
+  std::int64_t rowPitch = pitch != 0 ? pitch : pageAbove(rowBytes) + 2 * kPage - odd;
   std::int64_t slicePitch = pageAbove(rowPitch * height) + kPage - odd;
   if (placement == Placement::Far && sizeof(void*) == 8) {
     const std::int64_t steps = std::max<std::int64_t>((depth > 1 ? depth : height) - 1, 2);
@@ -37,7 +37,8 @@ FencedImage::FencedImage(reference::Index extent, Placement placement) {
   const std::int64_t first =
       2 * kPage + (placement == Placement::StartAtFence ? 0 : pageAbove(rowBytes) - rowBytes - odd);
 
-  const auto size = std::size_t(first + (depth - 1) * slicePitch + height * rowPitch + kPage);
+  const std::int64_t lastRow = first + (depth - 1) * slicePitch + (height - 1) * rowPitch;
+  const auto size = std::size_t(lastRow + rowBytes + 2 * kPage);
   void* mapped = mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   require(mapped != MAP_FAILED, "mmap");
   mapping_.reset(mapped, [size](void* address) { munmap(address, size); });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,8 +23,9 @@ inline constexpr Placement kPlacements[] = {Placement::EndAtFence, Placement::St
 
 class FencedImage {
  public:
-  // Equal arguments give equal texels. Of a very wide row only the two ends are not zero.
-  FencedImage(reference::Index extent, Placement placement);
+  // Equal arguments give equal texels. Of a very wide row only the two ends are not zero. A row
+  // pitch, if given, takes the place of the placement's own.
+  FencedImage(reference::Index extent, Placement placement, std::int64_t rowPitch = 0);
 
   // Every byte that is mapped, the margins of the rows included.
   std::vector<std::byte> bytes() const;
