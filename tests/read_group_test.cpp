@@ -5,10 +5,12 @@
 #include "reference/group.h"
 #include "support/build_test.h"
 #include "support/fenced_image.h"
+#include "support/host_blocks.h"
 
 namespace {
 
 using reference::Index;
+using reference::Point;
 using reference::Points;
 
 Float4 lanesOf(const Points& at, int axis) {
@@ -49,9 +51,13 @@ class ReadGroupTest : public BuildTest {
     return at;
   }
 
+  // With the host's lane offsets, the one slot that these reads may take from the host's blocks.
   template <class Check>
   void forEachCall(std::initializer_list<Index> extents, int rounds, Check check) {
-    for (const FencedImage& image : fencedImages(extents)) {
+    HostBlocks blocks;
+    blocks.sampling.laneOffsets = SamplingConstants().laneOffsets;
+    for (FencedImage& image : fencedImages(extents)) {
+      image.info = blocks.on(image.info);
       for (const int sampler : kSamplers) {
         for (int round = 0; round < rounds; ++round) {
           ASSERT_TRUE(check(image, sampler, kLayouts[round % 2]))
@@ -121,6 +127,38 @@ TEST_P(ReadGroupTest, FourTexelsOf2dImagesMatchTheReference) {
 
 TEST_P(ReadGroupTest, FourTexelsOf3dImagesMatchTheReference) {
   matchFourTexelReads(3, {{1, 1, 1}, {5, 2, 3}}, 200);
+}
+
+// The bilinear 2D reads test the host's lane offsets, and only for samples that share their rows.
+// No other four-texel read looks at the host's blocks.
+TEST_P(ReadGroupTest, ReadTheLaneOffsetsOnlyForSamplesThatShareRows) {
+  for (const auto& [axes, extent] : {std::pair{2, Index{8, 4, 1}}, {3, Index{5, 4, 3}}}) {
+    for (FencedImage& image : fencedImages({extent})) {
+      image.info = withoutBlocks(image.info);
+      for (const int sampler : kSamplers) {
+        for (int round = 0; round < 40; ++round) {
+          Points at = randomPoints(samplerOf(sampler), extent);
+          const float unit = samplerOf(sampler).normalized() ? 0.25F : 1;
+          for (int k = 0; axes == 2 && samplerOf(sampler).linear() && k < 4; ++k) {
+            at[k][1] = (float(k) + 0.5F) * unit;
+          }
+          const Layout layout = kLayouts[round % 2];
+          ASSERT_TRUE(sameBits(readFour(image.info, axes, sampler, layout, at),
+                               reference::readFour(image.view, axes, samplerOf(sampler), at)))
+              << describe(sampler, layout, at);
+        }
+      }
+    }
+  }
+
+  // Other offsets than the host's lead the block paths to other texels: here to column 3.
+  std::vector<Texel> row(8);
+  for (std::int16_t x = 0; x < 8; ++x) row[x] = {x, 0, 0, 0};
+  HostBlocks skewed;
+  skewed.sampling.laneOffsets = {0, 1, 2, 4};
+  const ImageInfo info = skewed.on(host::image1d(row.data(), 8));
+  const Points at = {Point{0.5F, 0.5F}, Point{1.5F, 0.5F}, Point{2.5F, 0.5F}, Point{4.5F, 0.5F}};
+  EXPECT_EQ(readFour(info, 2, 16, Layout::Plain, at)[3][0], 3);
 }
 
 TEST_P(ReadGroupTest, EightTexelsAreTwoGroupsOfFour) {

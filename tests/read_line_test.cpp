@@ -9,6 +9,7 @@
 #include "reference/line.h"
 #include "support/build_test.h"
 #include "support/fenced_image.h"
+#include "support/host_blocks.h"
 
 namespace {
 
@@ -283,6 +284,53 @@ TEST_P(ReadLineTest, StaysInsideAHugeRow) {
           check(image, sampler, layout, {0, 32, {float(width - back), 0.5F}, {1, 0}});
         }
       }
+    }
+  }
+}
+
+// A scanline takes its tests' constants and the index of each texel from the host's blocks, and
+// every other constant from its own code. Here the half texel of the bilinear lines is a little
+// above 0.5, which moves no test of these lines but would move every tap, and the nearest lines
+// read no half texel at all.
+TEST_P(ReadLineTest, TakesOnlyTheConstantsOfItsTestsFromTheHost) {
+  const SamplingConstants host;
+  HostBlocks nearest;
+  nearest.sampling.unitStep = host.unitStep;
+  nearest.sampling.laneOffsets = host.laneOffsets;
+  nearest.sampling.groupStep = host.groupStep;
+  nearest.conversion.absMask = ConversionConstants().absMask;
+  HostBlocks bilinear = nearest;
+  bilinear.sampling.halfTexel = Float4{} + (0.5F + 0x1p-10F);
+
+  // Just past a centre, so that a tap taken with the wrong half lands a column or a row short.
+  const float x = 3.5F + 0x1p-12F;
+  const float y = 2.5F + 0x1p-12F;
+  const struct {
+    int sampler;
+    Line line;
+    const char* path;
+  } cases[] = {
+      {18, {0, 28, {0.6F, y}, {0.75F, 0}}, "fixed row"},
+      {17, {0, 28, {0.6F, y}, {0.75F, 0}}, "fixed row"},
+      {17, {-3, 30, {x, y}, {1, 0}}, "horizontal"},
+      {18, {-3, 30, {x, y}, {-2, 0}}, "horizontal"},
+      {17, {-2, 24, {x, y}, {1, 1}}, "sloped"},
+      {18, {-2, 24, {x, y}, {-1, 1}}, "sloped"},
+      {17, {0, 8, {x, y}, {0, 0}}, "static"},
+      {18, {0, 24, {x, y}, {0.7F, 0.3F}}, "general"},
+      {1, {-5, 40, {0.25F, y}, {1, 0}}, "unit step"},
+      {9, {0, 12, {0.25F / 16, 0.25F}, {1, 0}}, "unit step"},
+      {1, {-5, 40, {0.25F, y}, {0.5F, 0}}, "generic"},
+  };
+  const FencedImage image({16, 8, 1}, Placement::EndAtFence);
+  for (const auto& [sampler, line, path] : cases) {
+    const ImageInfo info = (sampler == 17 || sampler == 18 ? bilinear : nearest).on(image.info);
+    for (const Layout layout : kLayouts) {
+      const reference::Scanline expected = reference::readScanline(
+          image.view, samplerOf(sampler), layout == Layout::Transposed, line);
+      EXPECT_EQ(expected.path, path);
+      EXPECT_TRUE(sameBits(read(info, sampler, layout, line), expected.texels))
+          << describe(image, sampler, layout, line);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "host/image.h"
 #include "support/build_test.h"
 #include "support/fenced_image.h"
+#include "support/host_blocks.h"
 
 namespace {
 
@@ -51,9 +52,16 @@ testing::AssertionResult sameTexel(Float4 floats, Int4 ints, Uint4 uints, Texel 
 class ReadOneTest : public BuildTest {
  protected:
   // Calls check(fields, image) for each shape on small images, with rubbish in the lanes of the
-  // record on which no result may depend.
+  // record on which no result may depend. Only the SSE3 build's layers read a constant of the
+  // host's, its rounding limit; the record's blocks are out of reach for every other read, and hold
+  // the largest limit that gives the same layers.
   template <class Check>
   static void forEachImage(Check check) {
+    static const HostBlocks largestLimit = [] {
+      HostBlocks blocks;
+      blocks.sampling.roundingLimit = Float4{} + 0x1p31F;
+      return blocks;
+    }();
     for (const Fields& fields : {k1d, k2d, k3d, k1dArray, k2dArray}) {
       const auto cut = [&](Index extent) {
         for (int axis = 1; axis < 3; ++axis)
@@ -65,6 +73,8 @@ class ReadOneTest : public BuildTest {
           image.info.edgeLimits[lane] = -77;
           image.info.sizes[lane] = kNan;
         }
+        const bool readsLimit = fields.shape.layered && GetParam() == Build::SSE3;
+        image.info = readsLimit ? largestLimit.on(image.info) : withoutBlocks(image.info);
         SCOPED_TRACE(testing::Message() << fields.shape.axes << "D " << show(image.view.extent));
         ASSERT_NO_FATAL_FAILURE(check(fields, image));
       }
@@ -215,6 +225,21 @@ TEST_P(ReadOneTest, ReachesRowsAndSlices2GiBAway) {
         sameBits(colorOf(transposed().read_2d_ff[at](&tall, Float4{0.5F, 2.5F})), expected));
     EXPECT_TRUE(
         sameBits(colorOf(transposed().read_3d_ff[at](&deep, Float4{0.5F, 0.5F, 2.5F})), expected));
+  }
+}
+
+// Below the limit the SSE3 build rounds a layer by way of int32; from it on it takes a float as a
+// whole number. A limit of 0 so shows which build reads it.
+TEST_P(ReadOneTest, RoundsTheLayerBelowTheHostsLimit) {
+  std::array<Texel, 3> layers = {Texel{10}, Texel{11}, Texel{12}};
+  HostBlocks noLimit;
+  const ImageInfo info = noLimit.on(host::image1dArray(layers.data(), 1, 3, kTexelBytes));
+  const std::int16_t layer = GetParam() == Build::SSE3 ? 11 : 12;
+  for (const int sampler : {0, 16}) {
+    const Float4 color =
+        transposed().read_1d_arr_ff[SamplerIndex(sampler)](&info, Float4{0.5F, 0.5F, 1.75F});
+    EXPECT_TRUE(sameBits(colorOf(color), reference::toColor(Texel{layer})))
+        << "sampler " << sampler;
   }
 }
 

@@ -7,18 +7,48 @@
 #include "host/image.h"
 #include "support/build_test.h"
 #include "support/fenced_image.h"
+#include "support/host_blocks.h"
 
 namespace {
 
+// The slots of the host's conversion block that a kind of write reads.
+struct Reads {
+  bool oneFloat = false;  // writeMax, and but in the SSE3 build writeMin
+  bool oneUint = false;   // uintBias, uintRebias
+  bool groupsOf = false;  // packMax, and for the transposed layout packMin and lowHalfMask
+  Layout layout = Layout::Plain;
+};
+
 class WriteTest : public BuildTest {
  protected:
+  // The writes see the host's values in the slots that they read, and values that would show a
+  // wrong read in all others.
   template <class Write>
-  static void expectSameBytes(reference::Index extent, Write write) {
+  static void expectSameBytes(reference::Index extent, Reads reads, Write write) {
+    const ConversionConstants host;
+    HostBlocks blocks;
+    ConversionConstants& slots = blocks.conversion;
+    if (reads.oneFloat) {
+      slots.writeMax = host.writeMax;
+      if (GetParam() != Build::SSE3) slots.writeMin = host.writeMin;
+    }
+    if (reads.oneUint) {
+      slots.uintBias = host.uintBias;
+      slots.uintRebias = host.uintRebias;
+    }
+    if (reads.groupsOf) {
+      slots.packMax = host.packMax;
+      if (reads.layout == Layout::Transposed) {
+        slots.packMin = host.packMin;
+        slots.lowHalfMask = host.lowHalfMask;
+      }
+    }
     for (const Placement placement : kPlacements) {
       const FencedImage image(extent, placement);
       const FencedImage twin(extent, placement);
+      const ImageInfo info = blocks.on(image.info);
       for (int round = 0; round < 200; ++round) {
-        write(&image.info, twin.view);
+        write(&info, twin.view);
         const std::vector<std::byte> bytes = image.bytes();
         ASSERT_EQ(std::memcmp(bytes.data(), twin.bytes().data(), bytes.size()), 0)
             << "placement " << int(placement) << ", round " << round;
@@ -81,18 +111,21 @@ TEST_P(WriteTest, ConvertsAPixelBetweenOddAddresses) {
 
 TEST_P(WriteTest, WritesOneTexel) {
   const auto check = [&](int depth, const auto& entry, auto color) {
-    expectSameBytes({3, 3, depth}, [&](const ImageInfo* image, const reference::Image& twin) {
-      for (int c = 0; c < 4; ++c) {
-        if constexpr (std::is_same_v<decltype(color), Float4>) {
-          color[c] = randomChannel();
-        } else {
-          color[c] = std::int32_t(random.bits()) >> random.pick({0, 14, 16});
-        }
-      }
-      const Int4 at = {random.between(0, 2), random.between(0, 2), random.between(0, 2), -9};
-      twin.set({at[0], at[1], at[2] % depth}, reference::toTexel(color));
-      entry(image, color, at);
-    });
+    const Reads reads = {.oneFloat = std::is_same_v<decltype(color), Float4>,
+                         .oneUint = std::is_same_v<decltype(color), Uint4>};
+    expectSameBytes(
+        {3, 3, depth}, reads, [&](const ImageInfo* image, const reference::Image& twin) {
+          for (int c = 0; c < 4; ++c) {
+            if constexpr (std::is_same_v<decltype(color), Float4>) {
+              color[c] = randomChannel();
+            } else {
+              color[c] = std::int32_t(random.bits()) >> random.pick({0, 14, 16});
+            }
+          }
+          const Int4 at = {random.between(0, 2), random.between(0, 2), random.between(0, 2), -9};
+          twin.set({at[0], at[1], at[2] % depth}, reference::toTexel(color));
+          entry(image, color, at);
+        });
   };
   check(1, transposed().write_2d_fi, Float4{});
   check(1, transposed().write_2d_ii, Int4{});
@@ -105,7 +138,8 @@ TEST_P(WriteTest, WritesOneTexel) {
 TEST_P(WriteTest, WritesFourTexels) {
   for (const Layout layout : kLayouts) {
     const auto& entry = layout == Layout::Plain ? plain().write4_2d_fi : transposed().write4_2d_fi;
-    expectSameBytes(kRows, [&](const ImageInfo* image, const reference::Image& twin) {
+    const Reads reads = {.groupsOf = true, .layout = layout};
+    expectSameBytes(kRows, reads, [&](const ImageInfo* image, const reference::Image& twin) {
       const Int4 at = randomStart(4);
       Float4 v[4];
       std::memcpy(v, writeRow(twin, at, 4, layout, 4).data(), sizeof v);
@@ -116,7 +150,8 @@ TEST_P(WriteTest, WritesFourTexels) {
 
 TEST_P(WriteTest, WritesEightTexels) {
   for (const Layout layout : kLayouts) {
-    expectSameBytes(kRows, [&](const ImageInfo* image, const reference::Image& twin) {
+    const Reads reads = {.groupsOf = true, .layout = layout};
+    expectSameBytes(kRows, reads, [&](const ImageInfo* image, const reference::Image& twin) {
       const Int4 at = randomStart(8);
       const std::vector<float> values = writeRow(twin, at, 8, layout, 8);
       std::vector<float> vectors = values;
@@ -130,19 +165,22 @@ TEST_P(WriteTest, WritesEightTexels) {
 }
 
 TEST_P(WriteTest, WritesArraysOfAnyLength) {
-  expectSameBytes(kRows, [&](const ImageInfo* image, const reference::Image& twin) {
+  const Reads plainRun = {.oneFloat = true, .groupsOf = true};
+  expectSameBytes(kRows, plainRun, [&](const ImageInfo* image, const reference::Image& twin) {
     const int count = random.between(0, kWidth);
     const Int4 at = randomStart(count);
     const std::vector<float> colors = writeRow(twin, at, count, Layout::Plain, count);
     EXPECT_EQ(plain().write_array_2d_fi(image, at[0], at[1], count, colors.data()), 1);
   });
+  const Reads transposedRun = {.oneFloat = true, .groupsOf = true, .layout = Layout::Transposed};
   for (const auto& entry : {transposed().write_array_2d_fi, transposed().write8_array_2d_fi}) {
-    expectSameBytes(kRows, [&](const ImageInfo* image, const reference::Image& twin) {
-      const int count = random.between(0, kWidth);
-      const Int4 at = randomStart(count);
-      const std::vector<float> v = writeRow(twin, at, count, Layout::Transposed, 24);
-      EXPECT_EQ(entry(image, at[0], at[1], count, v.data(), &v[24], &v[48], &v[72]), 1);
-    });
+    expectSameBytes(
+        kRows, transposedRun, [&](const ImageInfo* image, const reference::Image& twin) {
+          const int count = random.between(0, kWidth);
+          const Int4 at = randomStart(count);
+          const std::vector<float> v = writeRow(twin, at, count, Layout::Transposed, 24);
+          EXPECT_EQ(entry(image, at[0], at[1], count, v.data(), &v[24], &v[48], &v[72]), 1);
+        });
   }
 }
 

@@ -103,8 +103,9 @@ inline int layerIndex(Int4 coordinate, const Image& image) {
   return clampIndex<AddressMode::ClampToEdge>(coordinate, image.extents)[2];
 }
 
+// Only the SSE3 build looks at the host's rounding limit, beyond which it takes a float as whole.
 inline int layerIndex(Float4 coordinate, const Image& image) {
-  const Float4 whole = rintAnySize(coordinate, splat(0x1p23F));
+  const Float4 whole = rintAnySize(coordinate, image.sampling().roundingLimit);
   return truncate(clampPosition(whole, image.extents))[2];
 }
 

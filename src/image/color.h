@@ -28,9 +28,12 @@ inline Short8 toTexel(Int4 color, const ConversionConstants& /*constants*/) {
   return toTexel(color);
 }
 
-// The minimum comes first, so NaN stores 32767.
+// The minimum comes first, so NaN stores 32767. The SSE3 build leaves the lower bound to the
+// narrowing, which saturates.
 inline Short8 toTexel(Float4 color, const ConversionConstants& constants) {
-  return toTexel(roundToInt(max(min(color, constants.writeMax), constants.writeMin)));
+  const Float4 belowMax = min(color, constants.writeMax);
+  if constexpr (kBuild == Build::SSE3) return toTexel(roundToInt(belowMax));
+  return toTexel(roundToInt(max(belowMax, constants.writeMin)));
 }
 
 // The bias turns signed saturation into unsigned. Values of 2^31 and more store 0, not 65535.

@@ -38,9 +38,10 @@ struct Image {
     return texelBase + std::ptrdiff_t(offset(0, y, z)) + std::ptrdiff_t(offset(x, 0));
   }
 
-  // The host's constants. Scanline reads and writes take from these blocks every value that has a
-  // place there; one- and four-texel reads, which are short, write them as literals. Both give the
-  // same bits, as the blocks hold the only values for which the entries work.
+  // The host's constants. A routine reads the slots that its own rules name and writes every other
+  // constant itself, even one that a slot holds too: a line's tests read the half texel, the unit
+  // step and the sign mask, but its taps take a 0.5 of their own, as every read does. With blocks
+  // that hold what the host must put there, both give the same bits.
   const SamplingConstants& sampling() const { return *record->samplingConstants; }
 
   const ConversionConstants& conversion() const {

@@ -23,9 +23,9 @@ struct PackedGroup {
   Short8 texels23;
 };
 
-// Narrowing will supply the lower bound. The minimum comes first, so NaN stores 32767.
-inline Int8 roundForPacking(Float8 channels, const ConversionConstants& constants) {
-  return roundToInt(min(channels, join(constants.packMax, constants.packMax)));
+// The minimum comes first, so NaN stores 32767.
+inline Float8 belowPackMax(Float8 channels, const ConversionConstants& constants) {
+  return min(channels, join(constants.packMax, constants.packMax));
 }
 
 // R0 G0 B0 A0, R1 G1 B1 A1, R2 G2 B2 A2, R3 G3 B3 A3
@@ -40,8 +40,9 @@ struct Plain {
   }
 
   static PackedGroup pack(Group group, const ConversionConstants& constants) {
-    const Int8 texels01 = roundForPacking(half<0>(group), constants);
-    const Int8 texels23 = roundForPacking(half<1>(group), constants);
+    // Narrowing supplies the lower bound.
+    const Int8 texels01 = roundToInt(belowPackMax(half<0>(group), constants));
+    const Int8 texels23 = roundToInt(belowPackMax(half<1>(group), constants));
     return {narrow(quad<0>(texels01), quad<1>(texels01)),
             narrow(quad<0>(texels23), quad<1>(texels23))};
   }
@@ -75,13 +76,20 @@ struct Transposed {
                 splitWords(shuffle<1, 3, 5, 7>(texels01, texels23)));
   }
 
+  // Nothing saturates here: the clamp to the packing range is the only bound.
   static PackedGroup pack(Group group, const ConversionConstants& constants) {
-    const Int8 rg = roundForPacking(half<0>(group), constants);
-    const Int8 ba = roundForPacking(half<1>(group), constants);
-    const Short8 rb = narrow(quad<0>(rg), quad<0>(ba));                   // R0 R1 R2 R3 B0 B1 B2 B3
-    const Short8 ga = narrow(quad<1>(rg), quad<1>(ba));                   // G0 G1 G2 G3 A0 A1 A2 A3
-    const auto front = Int4(shuffle<0, 8, 1, 9, 2, 10, 3, 11>(rb, ga));   // RG0 RG1 RG2 RG3
-    const auto back = Int4(shuffle<4, 12, 5, 13, 6, 14, 7, 15>(rb, ga));  // BA0 BA1 BA2 BA3
+    const auto lowWords = [&](Float8 channels) {  // two channels of four texels
+      const Float8 clamped =
+          max(belowPackMax(channels, constants), join(constants.packMin, constants.packMin));
+      return roundToInt(clamped) & join(constants.lowHalfMask, constants.lowHalfMask);
+    };
+    const Int8 rg = lowWords(half<0>(group));  // R0 R1 R2 R3 G0 G1 G2 G3
+    const Int8 ba = lowWords(half<1>(group));  // B0 B1 B2 B3 A0 A1 A2 A3
+    const auto pairs = [](Int8 words) {
+      return quad<0>(words) | Int4(Uint4(quad<1>(words)) << 16);
+    };
+    const Int4 front = pairs(rg);  // RG0 RG1 RG2 RG3
+    const Int4 back = pairs(ba);   // BA0 BA1 BA2 BA3
     return {Short8(shuffle<0, 4, 1, 5>(front, back)), Short8(shuffle<2, 6, 3, 7>(front, back))};
   }
 

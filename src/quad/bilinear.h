@@ -69,16 +69,17 @@ Group readBilinear(const Image& image, Float4 x, Float4 y) {
   const Footprint taps = footprintAt<S>(image, x, y);
   if (kHasBorder<S> && taps.touchesBorder()) return blendAtBorder<Shortcut::Yes>(image, taps);
 
-  // One test of the lower taps, which are known first, sends most scattered samples to the gathers.
-  // A warp changes path all the time, and pays for every branch here that it mispredicts.
-  const Int4 consecutive = sameAsFirst(taps.x.lower - kLaneNumbers);
-  const Int4 paired = sameAsFirst(taps.x.lower - 2 * kLaneNumbers);
-  if (all(sameAsFirst(taps.y.lower) & (consecutive | paired))) {
-    const Int4 sameRows = sameAsFirst(taps.y.upper);
-    const Int4 sameSpans = sameAsFirst(taps.x.upper - kLaneNumbers);
-    const Int4 twoTaps = taps.x.upper == taps.x.lower + 1;
-    if (all(sameRows & consecutive & sameSpans)) return blendConsecutive(image, taps);
-    if (all(sameRows & paired & twoTaps)) return blendPaired(image, taps);
+  // Only samples that share their rows can lie one or two columns apart, and only they need the
+  // host's lane numbers.
+  if (all(sameAsFirst(taps.y.lower) & sameAsFirst(taps.y.upper))) {
+    const Int4 lanes = image.sampling().laneOffsets;
+    const auto spaced = [&](Int4 offsets) {
+      return all(sameAsFirst(wrappingSub(taps.x.lower, offsets)) &
+                 sameAsFirst(wrappingSub(taps.x.upper, offsets)));
+    };
+    if (spaced(lanes)) return blendConsecutive(image, taps);
+    const Int4 twoTaps = taps.x.upper == wrappingAdd(taps.x.lower, splat(1));
+    if (spaced(wrappingAdd(lanes, lanes)) && all(twoTaps)) return blendPaired(image, taps);
   }
   return blendGathered<Shortcut::Yes>(image, taps);
 }

@@ -16,7 +16,8 @@ void readFixedRow(const Line<Layout>& line, const Taps& origin) {
   Walk walk(line);
   const Extents width = line.image.along(0);
   const Float4 halfTexel = line.image.sampling().halfTexel;
-  // A NaN position is neither inside nor outside, so its group is an edge group.
+  // The tests take the host's half texel, the taps their own 0.5. A NaN position is neither inside
+  // nor outside, so its group is an edge group.
   const auto inside = [&] {
     return all((walk.x() >= halfTexel) & (walk.x() - halfTexel <= toFloat(width.limit)));
   };
@@ -25,7 +26,7 @@ void readFixedRow(const Line<Layout>& line, const Taps& origin) {
            all((walk.x() <= -halfTexel) | (walk.x() - halfTexel >= width.size));
   };
   const auto blendRow = [&](int row) {
-    return blendAlong<Shortcut::No>(tapsInside(walk.x() - halfTexel), [&](Int4 columns) {
+    return blendAlong<Shortcut::No>(tapsInside(walk.x() - 0.5F), [&](Int4 columns) {
       return gather(line.image, columns, splat(row));
     });
   };

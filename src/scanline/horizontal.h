@@ -36,7 +36,7 @@ void extendInsideRun(const Line<Layout>& line, const SteppedAxis& x, const Taps&
   const std::int64_t first = x.lowerTap(zones.leavingFrom);
   if (!(x.step == 1 && first + 3 == x.limit) && !(x.step == -1 && first - 3 == -1)) return;
 
-  const Int4 lower = int(first) + int(x.step) * line.image.sampling().laneOffsets;
+  const Int4 lower = int(first) + int(x.step) * kLaneNumbers;
   const Taps columns =
       clampTaps<S.address>({lower, lower + 1, splat(x.weight)}, line.image.along(0));
   line.out.put(4 * zones.leavingFrom++,

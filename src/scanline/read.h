@@ -24,7 +24,9 @@ void readBilinearLine(Line<Layout> line) {
   }
 
   const Int4 qualified = qualifiedAxes(line);
-  const Taps origin = tapsAround(line.origin - line.image.sampling().halfTexel);
+  // The tests of a line take the host's half texel; its taps, like those of every read, a 0.5 of
+  // their own.
+  const Taps origin = tapsAround(line.origin - 0.5F);
   const bool level = line.step[1] == 0;
   if (qualified[0] == 0 || qualified[1] == 0) {
     const bool rowsInside = origin.lower[1] >= 0 && origin.upper[1] <= line.image.extents.limit[1];

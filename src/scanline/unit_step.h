@@ -29,8 +29,7 @@ std::size_t insideGroups(const Walk<Layout>& walk) {
   const int columnsLeft = walk.line.image.extents.limit[0] + 1 - truncate(x)[0];
   std::size_t groups = min<std::size_t>(columnsLeft / 4, walk.line.groups() - walk.group);
   if constexpr (std::is_same_v<Layout, Transposed>) {
-    const float halfTexel = walk.line.image.sampling().halfTexel[0];
-    return min(groups, std::size_t((width + halfTexel - x[0]) * 0.25F));
+    return min(groups, std::size_t((width + 0.5F - x[0]) * 0.25F));
   } else {
     const auto xOf = [&](std::size_t k) {
       return walk.line.along(0, walk.indices + float(k) * walk.groupStep);
@@ -64,8 +63,10 @@ void readUnitStep(const Line<Layout>& line) {
   constexpr bool kInTexels = S.coordinates == Coordinates::Unnormalized;
   Walk walk(line);
   if constexpr (kInTexels && std::is_same_v<Layout, Transposed>) {
-    // This layout advances the positions themselves, so they keep the first group's rounding.
+    // This layout advances the positions themselves, by a 4 of its own, so they keep the first
+    // group's rounding.
     walk.indices = walk.x();
+    walk.groupStep = splat(4.0F);
     walk.line.origin[0] = 0;
   }
 

@@ -145,6 +145,7 @@ Vector lerp(Vector a, Vector b, Vector weight) {
 
 inline Float4 abs(Float4 v) { return Float4(Int4(v) & 0x7FFFFFFF); }
 inline Int4 wrappingAdd(Int4 a, Int4 b) { return Int4(Uint4(a) + Uint4(b)); }
+inline Int4 wrappingSub(Int4 a, Int4 b) { return Int4(Uint4(a) - Uint4(b)); }
 
 // ---- Conversions. To int, NaN and values out of range give -2^31.
 
