@@ -26,10 +26,16 @@ Group readFour(const Image& image, Float4 x, Float4 y, Float4 z) {
   }
 }
 
-// The four-texel entry of each sampler and layout, which the eight-texel and scanline reads call:
-// the file that names the entries gives each its value.
 template <Sampler S, class Layout>
-constexpr ReadFour2d* kFourTexelEntry = nullptr;
+constexpr bool kNamesNoEntry = false;
+
+// The four-texel entry of each sampler and layout, which the eight-texel and scanline reads call:
+// the file that names the entries gives each its value. One that it does not name is an error.
+template <Sampler S, class Layout>
+constexpr ReadFour2d* kFourTexelEntry = [] {
+  static_assert(kNamesNoEntry<S, Layout>, "no four-texel entry is named for this sampler");
+  return nullptr;
+}();
 
 template <Sampler S, class Layout>
 EightColors<kBuild> readEight(const ImageInfo* image, Float8 x, Float8 y) {

@@ -11,7 +11,11 @@
 namespace sint16_rgba::SINT16_BUILD {
 
 // The zones in the order of the line, each given by its first group. Each ends where the next
-// begins, and any can be empty.
+// begins, and any can be empty. The paths rely on the boundaries coming in order, and they do: a
+// tap reaches an index no earlier than a tap ahead of it, and a higher index no earlier than a
+// lower one, so the front taps enter before the rear ones and the rear ones pass the last index
+// after both have entered and after the front ones have. Intersecting two such lists keeps the
+// order, as `intersect` holds every later boundary at or after the start of the inside run.
 struct Zones {
   Run before() const { return {0, enteringFrom}; }             // every tap lies before the image
   Run entering() const { return {enteringFrom, insideFrom}; }  // some do
