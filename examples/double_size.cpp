@@ -2,12 +2,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 #include "host/image.h"
 #include "host/library.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace sint16_rgba;
   const host::Library library(argc > 1 ? argv[1] : "libsint16_rgba.so");
   const auto tables = library.tables();  // the best build for this processor
@@ -28,4 +29,9 @@ int main(int argc, char** argv) {
     tables.plain.write_array_2d_fi(&to, 0, y, 128, row);
   }
   std::printf("R G B A of texel (2, 0): %d %d %d %d\n", large[8], large[9], large[10], large[11]);
+  return 0;
+} catch (const std::runtime_error& error) {  // the library was not found, or is not this one
+  std::fprintf(stderr, "%s; give the library's full path, or put its folder on LD_LIBRARY_PATH\n",
+               error.what());
+  return 1;
 }
