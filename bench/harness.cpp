@@ -53,13 +53,19 @@ void print(const Row& row) {
   };
   if (std::any_of(row.ratios.begin(), row.ratios.end(), wasFilteredOut)) return;
 
-  std::printf("  %-38s %s %-5.3g", row.label.c_str(), row.target.relation, row.target.bound);
-  for (const auto& [numerator, denominator] : row.ratios) {
+  std::printf("  %-38s", row.label.c_str());
+  if (row.target.relation == nullptr) {
+    std::printf(" %8s", "");
+  } else {
+    std::printf(" %s %-5.3g", row.target.relation, row.target.bound);
+  }
+  for (const auto& [numerator, denominator, judged] : row.ratios) {
     const double above = timings.at(numerator).bestPerTexel;
     const double below = timings.at(denominator).bestPerTexel;
     const double ratio = std::round(100 * above / below) / 100;
     const bool met =
-        *row.target.relation == '>' ? ratio >= row.target.bound : ratio <= row.target.bound;
+        !judged || row.target.relation == nullptr ||
+        (*row.target.relation == '>' ? ratio >= row.target.bound : ratio <= row.target.bound);
     std::printf(" %6.2f%c", ratio, met ? ' ' : '!');
     if (row.ratios.size() == 1) std::printf("  (%.3f / %.3f ns per texel)", above, below);
   }
@@ -119,21 +125,30 @@ Picture::Picture(int columns, int rows)
       height(rows),
       channels(allocate<std::int16_t>(4 * texels())),
       info(host::image2d(channels.get(), width, height, std::size_t{kTexelBytes} * width)) {
-  for (int n = 0; n < 4 * width * height; ++n) {
-    const int x = n / 4 % width;
-    const int y = n / 4 / width;
-    channels[n] = std::int16_t(16000 * (std::sin(x / 16.0 + n % 4) + std::cos(y / 23.0)));
+  // A wave across plus a wave down, each worked out once, so that large pictures are quick to make.
+  std::vector<double> across(std::size_t{4} * width);
+  for (int x = 0; x < width; ++x) {
+    for (int c = 0; c < 4; ++c) across[4 * x + c] = std::sin(x / 16.0 + c);
+  }
+  std::int16_t* channel = channels.get();
+  for (int y = 0; y < height; ++y) {
+    const double down = std::cos(y / 23.0);
+    for (const double wave : across) *channel++ = std::int16_t(16000 * (wave + down));
   }
 }
 
-Rows::Rows(Variant variant) : tables_(library().tables(variant.build)), variant_(variant) {}
+Rows::Rows(Variant variant, std::size_t longest)
+    : tables_(library().tables(variant.build)),
+      variant_(variant),
+      plane_(longest + 16),
+      colors_(allocate<float>(4 * plane_)) {}
 
 void Rows::read(const Picture& from, SamplerIndex sampler, int start, std::size_t count,
                 Float4 origin, Float4 step) const {
   float* c = colors();
   if (variant_.transposed) {
-    tables_.transposed.read_array_2d_ff[sampler](&from.info, start, count, c, c + kPlane,
-                                                 c + 2 * kPlane, c + 3 * kPlane, origin, step);
+    tables_.transposed.read_array_2d_ff[sampler](&from.info, start, count, c, c + plane_,
+                                                 c + 2 * plane_, c + 3 * plane_, origin, step);
   } else {
     tables_.plain.read_array_2d_ff[sampler](&from.info, start, count, c, origin, step);
   }
@@ -143,14 +158,14 @@ void Rows::readAt(const Picture& from, SamplerIndex sampler, const float* x, con
                   std::size_t count) const {
   loopsOf(variant_.build)
       .readFours(library(), variant_.transposed, sampler, &from.info, x, y, count, colors(),
-                 kPlane);
+                 plane_);
 }
 
 void Rows::write(const Picture& to, int y) const {
   const float* c = colors();
   if (variant_.transposed) {
-    tables_.transposed.write_array_2d_fi(&to.info, 0, y, to.width, c, c + kPlane, c + 2 * kPlane,
-                                         c + 3 * kPlane);
+    tables_.transposed.write_array_2d_fi(&to.info, 0, y, to.width, c, c + plane_, c + 2 * plane_,
+                                         c + 3 * plane_);
   } else {
     tables_.plain.write_array_2d_fi(&to.info, 0, y, to.width, c);
   }

@@ -30,15 +30,18 @@ std::string job(const std::string& name, std::size_t texels, std::function<void(
 struct Ratio {
   std::string numerator;
   std::string denominator;
+  bool judged = true;  // against the target of its row, or only shown beside the others
 };
 
+// With no relation, a row only shows its ratios.
 struct Target {
-  const char* relation;  // ">=" or "<="
-  double bound;
+  const char* relation = nullptr;  // ">=" or "<="
+  double bound = 0;
 };
 
 inline Target atLeast(double bound) { return {">=", bound}; }
 inline Target atMost(double bound) { return {"<=", bound}; }
+inline Target noTarget() { return {}; }
 
 void section(const std::string& title);
 void row(const std::string& label, Target target, const std::vector<Ratio>& ratios);
@@ -67,12 +70,12 @@ struct Picture {
   ImageInfo info;
 };
 
-// Reads and writes rows of up to kLongest texels through one variant, by way of a row of floats.
+// Reads and writes rows of up to `longest` texels through one variant, by way of a row of floats.
 class Rows {
  public:
   static constexpr std::size_t kLongest = 1024;
 
-  explicit Rows(Variant variant);
+  explicit Rows(Variant variant, std::size_t longest = kLongest);
 
   void read(const Picture& from, SamplerIndex sampler, int start, std::size_t count, Float4 origin,
             Float4 step) const;
@@ -82,12 +85,11 @@ class Rows {
   float* colors() const { return colors_.get(); }
 
  private:
-  // The planes are a little more than a row apart, or all four would share their cache sets.
-  static constexpr std::size_t kPlane = kLongest + 16;
-
   host::Tables<> tables_;
   Variant variant_;
-  std::shared_ptr<float[]> colors_ = allocate<float>(4 * kPlane);
+  // The planes are a little more than a row apart, or all four would share their cache sets.
+  std::size_t plane_;
+  std::shared_ptr<float[]> colors_;
 };
 
 constexpr SamplerIndex kNearestBorder = indexOf({AddressMode::ClampToBorder});

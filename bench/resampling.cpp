@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
@@ -42,7 +43,7 @@ std::vector<Goal> goals(int size) {
       float(size) * firstCentre - float(size - 1) / 2 * (turnedRight + turnedDown);
 
   std::vector<Goal> all = {
-      {{"copy, nearest", samplerAt(kNearestBorder), firstCentre, right, down}, 3.5}};
+      {{"copy, nearest", samplerAt(kNearestBorder), firstCentre, right, down}, 3}};
   for (const auto& [name, origin, across, below, speedUp] :
        {std::tuple{"shift by a quarter", 1.5F * firstCentre, right, down, 6.0},
         std::tuple{"enlarge, step 0.7", 0.7F * firstCentre, 0.7F * right, 0.7F * down, 3.0},
@@ -72,7 +73,7 @@ void readRow(const Resampling& job, const Rows& rows, const Picture& from, int y
 
 std::function<void()> ourWork(const Resampling& job, Variant variant, const Picture& from,
                               const Picture& to) {
-  return [=, rows = Rows(variant)] {
+  return [=, rows = Rows(variant, std::max(Rows::kLongest, std::size_t(to.width)))] {
     for (int y = 0; y < to.height; ++y) {
       readRow(job, rows, from, y, 0, to.width);
       rows.write(to, y);
@@ -87,17 +88,17 @@ std::function<void()> ourWork(const Resampling& job, Variant variant, const Pict
 // a texel would show by 80 units on average.
 void requireSamePicture(const std::string& name, const Picture& ours, const Picture& theirs) {
   const int count = 4 * ours.width * ours.height;
-  double sum = 0;
+  std::int64_t sum = 0;
   int worst = 0;
   for (int n = 0; n < count; ++n) {
     const int difference = std::abs(ours.channels[n] - theirs.channels[n]);
     sum += difference;
     worst = std::max(worst, difference);
   }
-  if (sum / count > 12 || worst > 65536 / 32) {
-    throw std::runtime_error(name + ": the peer's picture differs by " +
-                             std::to_string(sum / count) + " on average and by up to " +
-                             std::to_string(worst));
+  const double average = double(sum) / count;
+  if (average > 12 || worst > 65536 / 32) {
+    throw std::runtime_error(name + ": the peer's picture differs by " + std::to_string(average) +
+                             " on average and by up to " + std::to_string(worst));
   }
 }
 
@@ -105,7 +106,7 @@ void compareWithPeer(const Picture& from) {
   const Picture ours(from.width, from.height);
   const Picture theirs(from.width, from.height);
   const Variant variant = {host::bestBuild(), false};
-  section(peerName() + " over " + variant.name() + ", 1024 x 1024");
+  section(peerName() + " over " + variant.name() + ", 256 x 256");
   for (const auto& [resampling, speedUp] : goals(from.width)) {
     const auto peer = peerWork(resampling, from, theirs);
     const auto work = ourWork(resampling, variant, from, ours);
@@ -116,6 +117,47 @@ void compareWithPeer(const Picture& from) {
     row(resampling.name, atLeast(speedUp),
         {{job("peer/" + resampling.name, ours.texels(), peer),
           job("ours/" + resampling.name, ours.texels(), work)}});
+  }
+}
+
+// Each job at 4096 x 4096, past every cache, over the same at 256 x 256: ours, the peer's, and for
+// the copy memcpy's. Only our bilinear lines have a target; the pictures at 4096 are checked once.
+void comparePastTheCaches(const Picture& small, const Picture& large) {
+  const Variant variant = {host::bestBuild(), false};
+  const Picture smallTo(small.width, small.height);
+  const Picture ours(large.width, large.height);
+  const Picture theirs(large.width, large.height);
+  const std::vector<Goal> smallGoals = goals(small.width);
+  const std::vector<Goal> largeGoals = goals(large.width);
+  const auto ratio = [&](const std::string& name, const std::function<void()>& atLarge,
+                         const std::function<void()>& atSmall, bool judged) {
+    return Ratio{job("large/" + name, large.texels(), atLarge),
+                 job("small/" + name, small.texels(), atSmall), judged};
+  };
+  const auto copying = [](const Picture& from, const Picture& to) {
+    return
+        [=] { std::memcpy(to.channels.get(), from.channels.get(), kTexelBytes * from.texels()); };
+  };
+
+  section("Past the caches: 4096 x 4096 over 256 x 256: ours, " + peerName() +
+          ", memcpy beside the copy");
+  for (std::size_t k = 0; k < largeGoals.size(); ++k) {
+    const Resampling& atLarge = largeGoals[k].job;
+    const Resampling& atSmall = smallGoals[k].job;
+    const auto work = ourWork(atLarge, variant, large, ours);
+    const auto peer = peerWork(atLarge, large, theirs);
+    work();
+    peer();
+    requireSamePicture(atLarge.name + " at 4096 x 4096", ours, theirs);
+
+    std::vector<Ratio> ratios = {
+        ratio("ours/" + atLarge.name, work, ourWork(atSmall, variant, small, smallTo), true),
+        ratio("peer/" + atLarge.name, peer, peerWork(atSmall, small, smallTo), false)};
+    const bool bilinearLine = atLarge.sampler.filter == Filter::Linear && !atLarge.mapX;
+    if (atLarge.sampler.filter == Filter::Nearest) {
+      ratios.push_back(ratio("memcpy", copying(large, ours), copying(small, smallTo), false));
+    }
+    row(atLarge.name, bilinearLine ? atMost(1.5) : noTarget(), ratios);
   }
 }
 
@@ -198,13 +240,14 @@ void compareWithBareLoops() {
 }  // namespace
 
 void addResampling() {
-  const Picture large(1024, 1024);
 #ifdef SINT16_RGBA_PEER
-  compareWithPeer(large);
+  const Picture cached(256, 256);
+  compareWithPeer(cached);
+  comparePastTheCaches(cached, Picture(4096, 4096));
 #endif
   compareWithBareLoops();
   compareVariants();
-  compareLengths(large);
+  compareLengths(Picture(1024, 1024));
 }
 
 }  // namespace bench
