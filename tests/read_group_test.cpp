@@ -151,14 +151,30 @@ TEST_P(ReadGroupTest, ReadTheLaneOffsetsOnlyForSamplesThatShareRows) {
     }
   }
 
-  // Other offsets than the host's lead the block paths to other texels: here to column 3.
+  // Under clamp to border a tap outside comes first, and such samples read no block.
+  const FencedImage image({8, 4, 1}, Placement::EndAtFence);
+  const ImageInfo info = withoutBlocks(image.info);
+  for (const int sampler : {17, 25}) {
+    const float unit = sampler == 25 ? 0.125F : 1;
+    Points at;
+    for (int k = 0; k < 4; ++k) at[k] = {(float(k) - 0.5F) * unit, 0.5F / 4};
+    EXPECT_TRUE(sameBits(readFour(info, 2, sampler, Layout::Plain, at),
+                         reference::readFour(image.view, 2, samplerOf(sampler), at)));
+  }
+
+  // Other offsets than the host's lead to other paths. Lane k is tested against lane 0's column:
+  // offsets 0, 1, 2, 4 take columns 0 to 3, and with 1, 2, 3, 5 no lane 0 passes.
   std::vector<Texel> row(8);
   for (std::int16_t x = 0; x < 8; ++x) row[x] = {x, 0, 0, 0};
-  HostBlocks skewed;
-  skewed.sampling.laneOffsets = {0, 1, 2, 4};
-  const ImageInfo info = skewed.on(host::image1d(row.data(), 8));
-  const Points at = {Point{0.5F, 0.5F}, Point{1.5F, 0.5F}, Point{2.5F, 0.5F}, Point{4.5F, 0.5F}};
-  EXPECT_EQ(readFour(info, 2, 16, Layout::Plain, at)[3][0], 3);
+  const Points columns = {Point{0.5F, 0.5F}, Point{1.5F, 0.5F}, Point{2.5F, 0.5F},
+                          Point{4.5F, 0.5F}};
+  for (const auto& [offsets, lane3] : {std::pair{Int4{0, 1, 2, 4}, 3}, {Int4{1, 2, 3, 5}, 4}}) {
+    HostBlocks skewed;
+    skewed.sampling.laneOffsets = offsets;
+    const ImageInfo skewedInfo = skewed.on(host::image1d(row.data(), 8));
+    EXPECT_EQ(readFour(skewedInfo, 2, 16, Layout::Plain, columns)[3][0], float(lane3))
+        << show(offsets);
+  }
 }
 
 TEST_P(ReadGroupTest, EightTexelsAreTwoGroupsOfFour) {

@@ -318,6 +318,9 @@ TEST_P(ReadLineTest, TakesOnlyTheConstantsOfItsTestsFromTheHost) {
       {18, {-2, 24, {x, y}, {-1, 1}}, "sloped"},
       {17, {0, 8, {x, y}, {0, 0}}, "static"},
       {18, {0, 24, {x, y}, {0.7F, 0.3F}}, "general"},
+      {17, {-4, 24, {x, y}, {0.7F, 0.3F}}, "general"},
+      {16, {0, 24, {x, y}, {0.5F, 0.125F}}, "generic"},
+      {25, {0, 24, {x / 16, y / 8}, {0.05F, 0.02F}}, "generic"},
       {1, {-5, 40, {0.25F, y}, {1, 0}}, "unit step"},
       {9, {0, 12, {0.25F / 16, 0.25F}, {1, 0}}, "unit step"},
       {1, {-5, 40, {0.25F, y}, {0.5F, 0}}, "generic"},
@@ -353,11 +356,47 @@ TEST_P(ReadLineTest, ReachesRows2GiBAway) {
   }
 }
 
+// The index of a texel counts from the host's lane offsets and grows by its group step, on the
+// paths that form positions group by group. Offsets 5 to 8 and a step of 8 make group g the group
+// 2g of a line that starts five texels later.
+TEST_P(ReadLineTest, CountsByTheHostsLaneOffsetsAndGroupStep) {
+  HostBlocks skewed;
+  skewed.sampling = SamplingConstants();
+  skewed.sampling.laneOffsets = {5, 6, 7, 8};
+  skewed.sampling.groupStep = Float4{} + 8;
+  skewed.conversion = ConversionConstants();
+  const FencedImage image({16, 8, 1}, Placement::EndAtFence);
+  const struct {
+    int sampler;
+    Line line;
+  } cases[] = {{1, {-3, 12, {2.3F, 3.6F}, {0.6F, 0.25F}}},
+               {18, {-3, 12, {2.3F, 3.6F}, {0.6F, 0.25F}}},
+               {17, {-3, 12, {2.3F, 3.6F}, {0.6F, 0}}},
+               {27, {-3, 12, {0.15F, 0.45F}, {0.04F, 0.03F}}}};
+  for (const auto& [sampler, line] : cases) {
+    for (const Layout layout : kLayouts) {
+      const std::vector<Color> groups = read(skewed.on(image.info), sampler, layout, line);
+      const std::vector<Color> everyOther =
+          read(image.info, sampler, layout, {line.start + 5, 20, line.origin, line.step});
+      for (std::size_t texel = 0; texel < groups.size(); ++texel) {
+        EXPECT_TRUE(sameBits(groups[texel], everyOther[texel / 4 * 8 + texel % 4]))
+            << describe(image, sampler, layout, line) << ", texel " << texel;
+      }
+    }
+  }
+}
+
 TEST_P(ReadLineTest, TheWholeLineTestLooksAtAllFourLanes) {
   FencedImage image({8, 2, 1}, Placement::EndAtFence);
-  image.info.sizes[3] = -0.5F;
+  const Line line = {0, 4, {1, 1}, {1, 0}};
+  HostBlocks noHalfInLane2;
+  noHalfInLane2.sampling = SamplingConstants();
+  noHalfInLane2.sampling.halfTexel[2] = 0;
+  noHalfInLane2.conversion = ConversionConstants();
   EXPECT_TRUE(
-      sameBits(read(image.info, 17, Layout::Plain, {0, 4, {1, 1}, {1, 0}}), std::vector<Color>(4)));
+      sameBits(read(noHalfInLane2.on(image.info), 17, Layout::Plain, line), std::vector<Color>(4)));
+  image.info.sizes[3] = -0.5F;
+  EXPECT_TRUE(sameBits(read(image.info, 17, Layout::Plain, line), std::vector<Color>(4)));
 }
 
 TEST_ON_EACH_BUILD(ReadLineTest);

@@ -228,18 +228,26 @@ TEST_P(ReadOneTest, ReachesRowsAndSlices2GiBAway) {
   }
 }
 
-// Below the limit the SSE3 build rounds a layer by way of int32; from it on it takes a float as a
-// whole number. A limit of 0 so shows which build reads it.
+// Below the limit the SSE3 build rounds a layer by way of int32, and beyond it takes a float as a
+// whole number, which the last conversion rounds. Any limit up to 2^31 gives the same layers; past
+// 2^31 the int32 overflows, and shows which build reads the limit.
 TEST_P(ReadOneTest, RoundsTheLayerBelowTheHostsLimit) {
   std::array<Texel, 3> layers = {Texel{10}, Texel{11}, Texel{12}};
-  HostBlocks noLimit;
-  const ImageInfo info = noLimit.on(host::image1dArray(layers.data(), 1, 3, kTexelBytes));
-  const std::int16_t layer = GetParam() == Build::SSE3 ? 11 : 12;
-  for (const int sampler : {0, 16}) {
-    const Float4 color =
-        transposed().read_1d_arr_ff[SamplerIndex(sampler)](&info, Float4{0.5F, 0.5F, 1.75F});
-    EXPECT_TRUE(sameBits(colorOf(color), reference::toColor(Texel{layer})))
-        << "sampler " << sampler;
+  const struct {
+    float limit, layer;
+    std::int16_t red, redInSse3;
+  } cases[] = {{0, 1.75F, 12, 12}, {0x1p31F, 1.25F, 11, 11}, {0x1p32F, 3e9F, 12, 10}};
+  for (const auto [limit, layer, red, redInSse3] : cases) {
+    HostBlocks blocks;
+    blocks.sampling.roundingLimit = Float4{} + limit;
+    const ImageInfo info = blocks.on(host::image1dArray(layers.data(), 1, 3, kTexelBytes));
+    const Color expected = reference::toColor(Texel{GetParam() == Build::SSE3 ? redInSse3 : red});
+    for (const int sampler : {0, 16}) {
+      const Float4 color =
+          transposed().read_1d_arr_ff[SamplerIndex(sampler)](&info, Float4{0.5F, 0.5F, layer});
+      EXPECT_TRUE(sameBits(colorOf(color), expected))
+          << "sampler " << sampler << " limit " << limit;
+    }
   }
 }
 

@@ -184,6 +184,41 @@ TEST_P(WriteTest, WritesArraysOfAnyLength) {
   }
 }
 
+// A texel of an array write goes through the one-texel conversion where it is stored alone, and
+// through the group packer where it is stored in a group of four at a 16-byte boundary. With a
+// writeMax of 100, the red stored tells which: s for alone, g for in a group.
+TEST_P(WriteTest, StoresEachTexelOfARunAloneOrInAGroup) {
+  const struct {
+    int misalignment;
+    const char* texels;
+  } cases[] = {{0, "ggggs"}, {8, "sgggg"}, {8, "ssss"}, {1, "sssss"}, {4, "ss"}};
+  HostBlocks blocks;
+  blocks.conversion = ConversionConstants();
+  blocks.conversion.writeMax = Float4{} + 100;
+  alignas(16) std::array<float, 32> colors{};
+  colors.fill(1000);
+  for (const auto& [misalignment, texels] : cases) {
+    for (const Layout layout : kLayouts) {
+      alignas(16) std::array<std::byte, 80> memory{};
+      const ImageInfo info = blocks.on(host::image1d(memory.data() + misalignment, 8));
+      const auto count = std::uint64_t(std::strlen(texels));
+      if (layout == Layout::Plain) {
+        plain().write_array_2d_fi(&info, 0, 0, count, colors.data());
+      } else {
+        float* plane = colors.data();
+        transposed().write_array_2d_fi(&info, 0, 0, count, plane, plane + 8, plane + 16,
+                                       plane + 24);
+      }
+      for (std::size_t texel = 0; texel < count; ++texel) {
+        std::int16_t red = 0;
+        std::memcpy(&red, &memory[misalignment + 8 * texel], sizeof red);
+        EXPECT_EQ(red, texels[texel] == 's' ? 100 : 1000)
+            << "texel " << texel << " of " << texels << ", " << misalignment << " bytes past 16";
+      }
+    }
+  }
+}
+
 TEST_ON_EACH_BUILD(WriteTest);
 
 }  // namespace

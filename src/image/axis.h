@@ -103,10 +103,11 @@ inline int layerIndex(Int4 coordinate, const Image& image) {
   return clampIndex<AddressMode::ClampToEdge>(coordinate, image.extents)[2];
 }
 
-// Only the SSE3 build looks at the host's rounding limit, beyond which it takes a float as whole.
+// Only the SSE3 build looks at the host's rounding limit, beyond which it takes a float as whole;
+// the conversion rounds whatever that leaves.
 inline int layerIndex(Float4 coordinate, const Image& image) {
   const Float4 whole = rintAnySize(coordinate, image.sampling().roundingLimit);
-  return truncate(clampPosition(whole, image.extents))[2];
+  return roundToInt(clampPosition(whole, image.extents))[2];
 }
 
 }  // namespace sint16_rgba::SINT16_BUILD

@@ -74,8 +74,8 @@ Group readBilinear(const Image& image, Float4 x, Float4 y) {
   if (all(sameAsFirst(taps.y.lower) & sameAsFirst(taps.y.upper))) {
     const Int4 lanes = image.sampling().laneOffsets;
     const auto spaced = [&](Int4 offsets) {
-      return all(sameAsFirst(wrappingSub(taps.x.lower, offsets)) &
-                 sameAsFirst(wrappingSub(taps.x.upper, offsets)));
+      return all((wrappingSub(taps.x.lower, offsets) == splat(taps.x.lower[0])) &
+                 (wrappingSub(taps.x.upper, offsets) == splat(taps.x.upper[0])));
     };
     if (spaced(lanes)) return blendConsecutive(image, taps);
     const Int4 twoTaps = taps.x.upper == wrappingAdd(taps.x.lower, splat(1));

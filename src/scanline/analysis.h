@@ -16,11 +16,14 @@ inline Int4 isStable(const Image& image, Float4 position, std::int32_t steps) {
   return position - floor(position) < image.sampling().unitStep - error;
 }
 
-// The axes along which the taps of every texel can be stepped from those of the origin.
+// The axes along which the taps of every texel can be stepped from those of the origin. Without a
+// whole step there is nothing to test.
 template <class Layout>
 Int4 qualifiedAxes(const Line<Layout>& line) {
+  const Int4 whole = isWhole(line.step);
+  if (!any(whole)) return whole;
   const Float4 centred = line.origin - line.image.sampling().halfTexel;
-  return isWhole(line.step) & isStable(line.image, centred, line.index(line.count - 1));
+  return whole & isStable(line.image, centred, line.index(line.count - 1));
 }
 
 // The whole-line test: both ends lie beyond the same edge by half a texel or more. All four lanes

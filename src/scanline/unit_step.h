@@ -6,16 +6,20 @@
 #include <type_traits>
 
 #include "quad/fetch.h"
-#include "scanline/analysis.h"
 #include "scanline/line.h"
 #include "scanline/outside.h"
 
 namespace sint16_rgba::SINT16_BUILD {
 
+// A step of one texel along the row, from an origin whose fraction stays short of the next column
+// over the count of the line: then the columns can be counted rather than found.
 template <class Layout>
 bool isUnitStep(const Line<Layout>& line) {
-  return line.step[0] == line.image.sampling().unitStep[0] && line.step[1] == 0 &&
-         isStable(line.image, line.origin, std::int32_t(line.count - 1))[0] != 0;
+  const float unitStep = line.image.sampling().unitStep[0];
+  if (line.step[0] != unitStep || line.step[1] != 0) return false;
+  const Int4 steps = Int4(splat(float(std::int32_t(line.count - 1))));
+  const float bound = unitStep + Float4(steps & line.image.conversion().absMask)[0] * -0x1p-23F;
+  return (line.origin - floor(line.origin))[0] < bound;
 }
 
 // How many groups to copy, from the walk's own on. The positions end the run, each layout in its
@@ -26,7 +30,7 @@ std::size_t insideGroups(const Walk<Layout>& walk) {
   const Float4 x = walk.x();
   if (!(all(x >= 0) && x[0] < width)) return 0;
 
-  const int columnsLeft = walk.line.image.extents.limit[0] + 1 - truncate(x)[0];
+  const int columnsLeft = int(width) - truncate(x)[0];
   std::size_t groups = min<std::size_t>(columnsLeft / 4, walk.line.groups() - walk.group);
   if constexpr (std::is_same_v<Layout, Transposed>) {
     return min(groups, std::size_t((width + 0.5F - x[0]) * 0.25F));
@@ -62,6 +66,7 @@ void readUnitStep(const Line<Layout>& line) {
   // A normalized step of 1 is a whole image, so such a line has nothing to copy.
   constexpr bool kInTexels = S.coordinates == Coordinates::Unnormalized;
   Walk walk(line);
+  walk.line.step[0] = 1;  // which the test found the step to be
   if constexpr (kInTexels && std::is_same_v<Layout, Transposed>) {
     // This layout advances the positions themselves, by a 4 of its own, so they keep the first
     // group's rounding.

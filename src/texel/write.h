@@ -45,9 +45,12 @@ void writeRun(std::byte* to, std::size_t count, Source source,
   const auto writeSingle = [&](std::size_t texel) {
     storeLow(to + texel * kTexelBytes, toTexel(source.color(texel), constants));
   };
+  // Groups go to 16-byte boundaries: at once, after one texel, or, where no texel starts at one,
+  // never.
+  const std::uintptr_t misalignment = reinterpret_cast<std::uintptr_t>(to) % 16;
+  const std::size_t head = misalignment == 0 ? 0 : misalignment == kTexelBytes ? 1 : count;
   std::size_t done = 0;
-  // One texel ahead of the groups aligns their stores, if anything can.
-  if (count > 0 && reinterpret_cast<std::uintptr_t>(to) % 16 == kTexelBytes) writeSingle(done++);
+  while (done < min(head, count)) writeSingle(done++);
 #pragma unroll 4
   for (std::size_t groups = (count - done) / 4; groups > 0; --groups, done += 4) {
     storeGroup<Layout>(to + done * kTexelBytes, source.group(done), constants);
