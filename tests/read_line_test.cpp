@@ -288,6 +288,37 @@ TEST_P(ReadLineTest, StaysInsideAHugeRow) {
   }
 }
 
+// Rows a mebibyte apart, of which a line crosses enough to read ahead: that changes no bit. Half of
+// the lines also run far past the image, where what a line reads ahead has to be clamped into it.
+TEST_P(ReadLineTest, ReadsAheadAcrossFarRowsWithoutChangingABit) {
+  const FencedImage image({40, 48, 1}, Placement::EndAtFence, std::int64_t{1} << 20);
+  for (const int sampler : kSamplers) {
+    for (int round = 0; round < 60 && !HasFailure(); ++round) {
+      Line line = randomLine(image.view.extent);
+      line.count = std::size_t(random.between(16, 90));
+      line.step[1] = random.pick({1.0F, -1.0F, 2.0F, 0.5F, -0.3F, 0.75F});
+      if (round % 2 == 0) line.step[0] = random.between(-1.5F, 1.5F);
+      const reference::Sampler rules = samplerOf(sampler);
+      for (int axis = 0; axis < 2; ++axis) {
+        const auto extent = float(image.view.extent[axis]);
+        line.origin[axis] = round % 4 == 1 ? random.between(-60.0F, 100.0F)
+                                           : extent / 2 - line.step[axis] * float(line.start);
+        if (rules.normalized()) {
+          line.origin[axis] /= extent;
+          line.step[axis] /= extent;
+        }
+      }
+      if (rules.mode() == reference::kNone) {
+        line.start = 0;
+        line.count = 1;
+        line.origin = rules.normalized() ? std::array{0.5F, 0.5F} : std::array{20.0F, 24.0F};
+      }
+      keepWithinLimits(rules, image.view.extent, line);
+      check(image, sampler, kLayouts[round % 2], line);
+    }
+  }
+}
+
 // A scanline takes its tests' constants and the index of each texel from the host's blocks, and
 // every other constant from its own code. Here the half texel of the bilinear lines is a little
 // above 0.5, which moves no test of these lines but would move every tap, and the nearest lines

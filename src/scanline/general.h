@@ -4,17 +4,21 @@
 #include "quad/bilinear.h"
 #include "scanline/line.h"
 #include "scanline/outside.h"
+#include "scanline/read_ahead.h"
 
 namespace sint16_rgba::SINT16_BUILD {
 
 template <Sampler S, class Layout>
 void readGeneral(const Line<Layout>& line) {
   Walk walk(line);
+  const ReadAhead<S, Layout> ahead(line);
   const auto taps = [&] { return footprintAt<S>(line.image, walk.x(), walk.y()); };
   const auto inside = [&] {
+    ahead.request(walk.indices);
     return Layout::arrange(blendGathered<Shortcut::No>(line.image, taps()));
   };
   const auto atBorder = [&] {
+    ahead.request(walk.indices);
     return Layout::arrange(blendAtBorder<Shortcut::No>(line.image, taps()));
   };
 

@@ -3,6 +3,7 @@
 
 #include "quad/read.h"
 #include "scanline/line.h"
+#include "scanline/read_ahead.h"
 
 namespace sint16_rgba::SINT16_BUILD {
 
@@ -15,7 +16,11 @@ void readGeneric(const Line<Layout>& line) {
   const std::size_t groups = kUnguarded ? min(line.count / 4, line.groups()) : line.groups();
 
   Walk walk(line);
-  while (walk.group < groups) walk.put(readFour<S, Layout>(line.image, walk.x(), walk.y()));
+  const ReadAhead<S, Layout> ahead(line);
+  while (walk.group < groups) {
+    ahead.request(walk.indices);
+    walk.put(readFour<S, Layout>(line.image, walk.x(), walk.y()));
+  }
   if constexpr (kUnguarded) {
     if (walk.more()) readByEntry<Sampler{AddressMode::ClampToEdge, S.coordinates, S.filter}>(walk);
   }

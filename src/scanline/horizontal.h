@@ -23,7 +23,7 @@ void readInsideRun(const Line<Layout>& line, const SteppedAxis& x, const Taps& r
     return TapRow{line.image.texel(x.lowerTap(run.begin), row), line.image.offset(x.step, 0)};
   };
   const float weightY = rows.lower[0] == rows.upper[0] ? 0 : rows.weight[0];
-  blendRows<Layout>({run, {tapRow(rows.lower[0]), tapRow(rows.upper[0])}, x.weight, weightY},
+  blendRows<Layout>({run, {tapRow(rows.lower[0]), tapRow(rows.upper[0])}, x.weight, weightY, false},
                     line.out);
 }
 

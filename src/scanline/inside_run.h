@@ -6,6 +6,7 @@
 
 #include "quad/fetch.h"
 #include "scanline/line.h"
+#include "scanline/read_ahead.h"
 
 namespace sint16_rgba::SINT16_BUILD {
 
@@ -22,6 +23,7 @@ struct InsideRun {
   TapRow rows[2];
   float weightX;
   float weightY;
+  bool readsAhead;  // for a run across rows that lie far apart
 };
 
 // A pass along one row, which yields the x blend of group after group. Step is the stride in
@@ -52,6 +54,14 @@ class RowPass {
     }
   }
 
+  // Asks for the left taps of the group that next() gives `kRunGroupsAhead` groups on.
+  void readAhead() const {
+    const std::int64_t first = texelsDone_ + 4 * kRunGroupsAhead;
+    for (int lane = 0; lane < 4; ++lane) {
+      prefetch(first_ + std::ptrdiff_t((first + lane) * stride_));
+    }
+  }
+
  private:
   // At a step of one, the tap ahead of a texel is the tap behind the next, and is fetched once.
   static constexpr bool kSharesTaps = TwoTaps && (Step == 1 || Step == -1);
@@ -68,17 +78,27 @@ class RowPass {
 // Takes its own copies, which stay in registers: the stores could alias the caller's.
 template <class Layout, class Pass>
 void runPasses(const InsideRun inside, const Output<Layout> out) {
-  const auto putEach = [&](auto next) {
-    for (std::size_t group = inside.run.begin; group < inside.run.end; ++group) {
-      out.put(4 * group, Layout::arrange(next()));
+  // Only groups far enough from the end read ahead, so that they ask for taps inside the run.
+  const auto putEach = [&](auto next, auto readAhead) {
+    std::size_t group = inside.run.begin;
+    if (inside.readsAhead) {
+      for (; group + kRunGroupsAhead < inside.run.end; ++group) {
+        readAhead();
+        out.put(4 * group, Layout::arrange(next()));
+      }
     }
+    for (; group < inside.run.end; ++group) out.put(4 * group, Layout::arrange(next()));
   };
   Pass top(inside.rows[0], inside.weightX);
-  if (inside.weightY == 0) return putEach([&] { return top.next(); });
+  if (inside.weightY == 0) return putEach([&] { return top.next(); }, [&] { top.readAhead(); });
 
   Pass bottom(inside.rows[1], inside.weightX);
   const Group weightY = repeat(splat(inside.weightY));
-  putEach([&] { return lerp(top.next(), bottom.next(), weightY); });
+  putEach([&] { return lerp(top.next(), bottom.next(), weightY); },
+          [&] {
+            top.readAhead();
+            bottom.readAhead();
+          });
 }
 
 template <class Layout, int Step>

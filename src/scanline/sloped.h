@@ -6,6 +6,7 @@
 #include "scanline/inside_run.h"
 #include "scanline/line.h"
 #include "scanline/outside.h"
+#include "scanline/read_ahead.h"
 #include "scanline/zones.h"
 
 namespace sint16_rgba::SINT16_BUILD {
@@ -16,11 +17,13 @@ void readSloped(const Line<Layout>& line, const SteppedAxis& x, const SteppedAxi
   Outside<S>::fill(line, zones.before());
   readRunByEntry<S>(line, zones.entering());
   if (const Run run = zones.inside(); !run.empty()) {
+    const std::int64_t stride = line.image.offset(x.step, y.step);
     const auto tapRow = [&](std::int64_t below) {
-      return TapRow{line.image.texel(x.lowerTap(run.begin), y.lowerTap(run.begin) + below),
-                    line.image.offset(x.step, y.step)};
+      return TapRow{line.image.texel(x.lowerTap(run.begin), y.lowerTap(run.begin) + below), stride};
     };
-    blendRows<Layout>({run, {tapRow(0), tapRow(y.span)}, x.weight, y.weight}, line.out);
+    const bool readsAhead =
+        spansFarRows(line, Float4{float(x.step), float(y.step)}) && spreadsOverCacheSets(stride);
+    blendRows<Layout>({run, {tapRow(0), tapRow(y.span)}, x.weight, y.weight, readsAhead}, line.out);
   }
   readRunByEntry<S>(line, zones.leaving());
   Outside<S>::fill(line, zones.past());

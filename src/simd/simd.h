@@ -34,6 +34,10 @@ void store(void* to, Value value) {
   __builtin_memcpy(to, &value, sizeof value);
 }
 
+// Asks for the cache line that holds an address. It never faults, but a stray address would start
+// a page walk and evict a useful line, so callers ask only for texels of the image.
+inline void prefetch(const void* address) { __builtin_prefetch(address, 0, 3); }
+
 // Eight bytes, in the low half of a vector.
 inline Short8 loadLow(const void* from) { return Short8(Long2{load<std::int64_t>(from), 0}); }
 inline void storeLow(void* to, Short8 v) { store(to, Long2(v)[0]); }
