@@ -56,7 +56,7 @@ class RowPass {
 
   // Asks for the left taps of the group that next() gives `kRunGroupsAhead` groups on.
   void readAhead() const {
-    const std::int64_t first = texelsDone_ + 4 * kRunGroupsAhead;
+    const std::int64_t first = texelsDone_ + std::int64_t{4} * kRunGroupsAhead;
     for (int lane = 0; lane < 4; ++lane) {
       prefetch(first_ + std::ptrdiff_t((first + lane) * stride_));
     }
