@@ -79,15 +79,14 @@ class RowPass {
 template <class Layout, class Pass>
 void runPasses(const InsideRun inside, const Output<Layout> out) {
   // Only groups far enough from the end read ahead, so that they ask for taps inside the run.
+  const std::size_t lastToReadAhead = inside.readsAhead
+                                          ? max(inside.run.begin, inside.run.end - kRunGroupsAhead)
+                                          : inside.run.begin;
   const auto putEach = [&](auto next, auto readAhead) {
-    std::size_t group = inside.run.begin;
-    if (inside.readsAhead) {
-      for (; group + kRunGroupsAhead < inside.run.end; ++group) {
-        readAhead();
-        out.put(4 * group, Layout::arrange(next()));
-      }
+    for (std::size_t group = inside.run.begin; group < inside.run.end; ++group) {
+      if (group < lastToReadAhead) readAhead();
+      out.put(4 * group, Layout::arrange(next()));
     }
-    for (; group < inside.run.end; ++group) out.put(4 * group, Layout::arrange(next()));
   };
   Pass top(inside.rows[0], inside.weightX);
   if (inside.weightY == 0) return putEach([&] { return top.next(); }, [&] { top.readAhead(); });

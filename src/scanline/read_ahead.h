@@ -63,7 +63,13 @@ class ReadAhead {
 
   // `indices` are those of the walk's next group.
   void request(Float4 indices) const {
-    if (distance_ == 0) return;
+    // Rare, so that a walk in the caches keeps the registers that it had.
+    if (distance_ != 0) [[unlikely]]
+      requestAhead(indices);
+  }
+
+ private:
+  void requestAhead(Float4 indices) const {
     const Float4 ahead = indices + float(4 * kGroupsAhead);
     const Int4 columns = lowerTap(line_.along(0, ahead), line_.image.along(0));
     const Int4 rows = lowerTap(line_.along(1, ahead), line_.image.along(1));
@@ -80,7 +86,6 @@ class ReadAhead {
     ask(3);
   }
 
- private:
   // The tap before a position, or for nearest filtering the texel or the one before it.
   static Int4 lowerTap(Float4 coordinate, Extents extents) {
     return truncate(clampPosition(position<S>(coordinate, extents) - 0.5F, extents));
