@@ -295,7 +295,7 @@ TEST_P(ReadLineTest, ReadsAheadAcrossFarRowsWithoutChangingABit) {
   for (const int sampler : kSamplers) {
     for (int round = 0; round < 60 && !HasFailure(); ++round) {
       Line line = randomLine(image.view.extent);
-      line.count = std::size_t(random.between(16, 90));
+      line.count = std::size_t(random.between(30, 90));
       line.step[1] = random.pick({1.0F, -1.0F, 2.0F, 0.5F, -0.3F, 0.75F});
       if (round % 2 == 0) line.step[0] = random.between(-1.5F, 1.5F);
       const reference::Sampler rules = samplerOf(sampler);

@@ -79,9 +79,9 @@ class RowPass {
 template <class Layout, class Pass>
 void runPasses(const InsideRun inside, const Output<Layout> out) {
   // Only groups far enough from the end read ahead, so that they ask for taps inside the run.
-  const std::size_t lastToReadAhead = inside.readsAhead
-                                          ? max(inside.run.begin, inside.run.end - kRunGroupsAhead)
-                                          : inside.run.begin;
+  const bool longEnough = inside.run.end - inside.run.begin > kRunGroupsAhead;
+  const std::size_t lastToReadAhead =
+      inside.readsAhead && longEnough ? inside.run.end - kRunGroupsAhead : inside.run.begin;
   const auto putEach = [&](auto next, auto readAhead) {
     for (std::size_t group = inside.run.begin; group < inside.run.end; ++group) {
       if (group < lastToReadAhead) readAhead();

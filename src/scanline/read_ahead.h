@@ -33,13 +33,13 @@ inline int laneDistance(Float4 step) {
   return size[1] <= 1 && size[0] <= 4 ? 2 : 1;
 }
 
-// Whether a line's rows lie so far apart that they leave the caches between one line and the next.
-// Rows that span less stay in a core's caches, and their pages in its translation buffer, where
-// the requests would only cost; and a line that keeps to its rows for many texels reads them in
-// an order that the processor follows.
+// Whether a line's rows lie so far apart that each costs a page walk: when they span more than a
+// second-level translation buffer reaches, 2048 pages of 4 KiB. Rows that lie closer stay in the
+// caches from one line to the next, where the requests would only cost; and a line that keeps to
+// its rows for many texels reads them in an order that the processor follows.
 template <class Layout>
 bool spansFarRows(const Line<Layout>& line, Float4 step) {
-  constexpr float kFarBytes = 0x1p22F;  // 4 MiB: a thousand pages of 4 KiB
+  constexpr float kFarBytes = 0x1p23F;
   const float rows = abs(step)[1] * float(line.count);
   return abs(step)[1] >= 0.125F && rows * float(line.image.rowPitch) >= kFarBytes;
 }

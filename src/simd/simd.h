@@ -35,8 +35,13 @@ void store(void* to, Value value) {
 }
 
 // Asks for the cache line that holds an address. It never faults, but a stray address would start
-// a page walk and evict a useful line, so callers ask only for texels of the image.
+// a page walk and evict a useful line, so callers ask only for texels of the image. The tests can
+// have a load in its place, which faults on the unmapped pages beside their images.
+#ifdef SINT16_RGBA_LOAD_WHAT_IS_READ_AHEAD
+inline void prefetch(const void* address) { (void)*static_cast<const volatile char*>(address); }
+#else
 inline void prefetch(const void* address) { __builtin_prefetch(address, 0, 3); }
+#endif
 
 // Eight bytes, in the low half of a vector.
 inline Short8 loadLow(const void* from) { return Short8(Long2{load<std::int64_t>(from), 0}); }
