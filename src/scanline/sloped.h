@@ -11,8 +11,10 @@
 
 namespace sint16_rgba::SINT16_BUILD {
 
+// Out of line, so that the short paths of the same entry keep the code that they had.
 template <Sampler S, class Layout>
-void readSloped(const Line<Layout>& line, const SteppedAxis& x, const SteppedAxis& y) {
+[[gnu::noinline]] void readSloped(const Line<Layout>& line, const SteppedAxis& x,
+                                  const SteppedAxis& y) {
   const Zones zones = intersect(x.zones(line.groups()), y.zones(line.groups()));
   Outside<S>::fill(line, zones.before());
   readRunByEntry<S>(line, zones.entering());
