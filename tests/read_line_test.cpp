@@ -391,11 +391,9 @@ TEST_P(ReadLineTest, ReachesRows2GiBAway) {
 // paths that form positions group by group. Offsets 5 to 8 and a step of 8 make group g the group
 // 2g of a line that starts five texels later.
 TEST_P(ReadLineTest, CountsByTheHostsLaneOffsetsAndGroupStep) {
-  HostBlocks skewed;
-  skewed.sampling = SamplingConstants();
+  HostBlocks skewed = HostBlocks::filledByTheHost();
   skewed.sampling.laneOffsets = {5, 6, 7, 8};
   skewed.sampling.groupStep = Float4{} + 8;
-  skewed.conversion = ConversionConstants();
   const FencedImage image({16, 8, 1}, Placement::EndAtFence);
   const struct {
     int sampler;
@@ -420,10 +418,8 @@ TEST_P(ReadLineTest, CountsByTheHostsLaneOffsetsAndGroupStep) {
 TEST_P(ReadLineTest, TheWholeLineTestLooksAtAllFourLanes) {
   FencedImage image({8, 2, 1}, Placement::EndAtFence);
   const Line line = {0, 4, {1, 1}, {1, 0}};
-  HostBlocks noHalfInLane2;
-  noHalfInLane2.sampling = SamplingConstants();
+  HostBlocks noHalfInLane2 = HostBlocks::filledByTheHost();
   noHalfInLane2.sampling.halfTexel[2] = 0;
-  noHalfInLane2.conversion = ConversionConstants();
   EXPECT_TRUE(
       sameBits(read(noHalfInLane2.on(image.info), 17, Layout::Plain, line), std::vector<Color>(4)));
   image.info.sizes[3] = -0.5F;

@@ -13,7 +13,7 @@ namespace {
 
 // The slots of the host's conversion block that a kind of write reads.
 struct Reads {
-  bool oneFloat = false;  // writeMax, and but in the SSE3 build writeMin
+  bool oneFloat = false;  // writeMax, and writeMin but in the SSE3 build
   bool oneUint = false;   // uintBias, uintRebias
   bool groupsOf = false;  // packMax, and for the transposed layout packMin and lowHalfMask
   Layout layout = Layout::Plain;

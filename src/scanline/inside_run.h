@@ -40,7 +40,7 @@ class RowPass {
 
   Group next() {
     const Group weight = repeat(weight_);
-    const std::byte* left = first_ + std::ptrdiff_t(texelsDone_ * stride_);
+    const std::byte* left = tap(texelsDone_);
     texelsDone_ += 4;
     if constexpr (kSharesTaps) {
       const Group ahead = fetchSpaced(left + kAhead, stride_);
@@ -57,12 +57,15 @@ class RowPass {
   // Asks for the left taps of the group that next() gives `kRunGroupsAhead` groups on.
   void readAhead() const {
     const std::int64_t first = texelsDone_ + std::int64_t{4} * kRunGroupsAhead;
-    for (int lane = 0; lane < 4; ++lane) {
-      prefetch(first_ + std::ptrdiff_t((first + lane) * stride_));
-    }
+    for (int lane = 0; lane < 4; ++lane) prefetch(tap(first + lane));
   }
 
  private:
+  // The left tap of the run's texel with this index.
+  const std::byte* tap(std::int64_t texel) const {
+    return first_ + std::ptrdiff_t(texel * stride_);
+  }
+
   // At a step of one, the tap ahead of a texel is the tap behind the next, and is fetched once.
   static constexpr bool kSharesTaps = TwoTaps && (Step == 1 || Step == -1);
   static constexpr std::ptrdiff_t kAhead = Step > 0 ? kTexelBytes : 0;

@@ -40,8 +40,9 @@ inline int laneDistance(Float4 step) {
 template <class Layout>
 bool spansFarRows(const Line<Layout>& line, Float4 step) {
   constexpr float kFarBytes = 0x1p23F;
-  const float rows = abs(step)[1] * float(line.count);
-  return abs(step)[1] >= 0.125F && rows * float(line.image.rowPitch) >= kFarBytes;
+  const float rowsPerTexel = abs(step)[1];
+  const float rows = rowsPerTexel * float(line.count);
+  return rowsPerTexel >= 0.125F && rows * float(line.image.rowPitch) >= kFarBytes;
 }
 
 // Whether the lines of a run's taps fall into different sets of a first-level cache, whose sets
@@ -63,7 +64,7 @@ class ReadAhead {
 
   // `indices` are those of the walk's next group.
   void request(Float4 indices) const {
-    // Rare, so that a walk in the caches keeps the registers that it had.
+    // Marked unlikely, so that a walk that does not read ahead keeps the registers it had.
     if (distance_ != 0) [[unlikely]]
       requestAhead(indices);
   }

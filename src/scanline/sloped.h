@@ -23,8 +23,7 @@ template <Sampler S, class Layout>
     const auto tapRow = [&](std::int64_t below) {
       return TapRow{line.image.texel(x.lowerTap(run.begin), y.lowerTap(run.begin) + below), stride};
     };
-    const bool readsAhead =
-        spansFarRows(line, Float4{float(x.step), float(y.step)}) && spreadsOverCacheSets(stride);
+    const bool readsAhead = spansFarRows(line, line.step) && spreadsOverCacheSets(stride);
     blendRows<Layout>({run, {tapRow(0), tapRow(y.span)}, x.weight, y.weight, readsAhead}, line.out);
   }
   readRunByEntry<S>(line, zones.leaving());

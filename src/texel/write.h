@@ -50,7 +50,7 @@ void writeRun(std::byte* to, std::size_t count, Source source,
   const std::uintptr_t misalignment = reinterpret_cast<std::uintptr_t>(to) % 16;
   const std::size_t head = misalignment == 0 ? 0 : misalignment == kTexelBytes ? 1 : count;
   std::size_t done = 0;
-  while (done < min(head, count)) writeSingle(done++);
+  while (done < head && done < count) writeSingle(done++);
 #pragma unroll 4
   for (std::size_t groups = (count - done) / 4; groups > 0; --groups, done += 4) {
     storeGroup<Layout>(to + done * kTexelBytes, source.group(done), constants);

@@ -27,6 +27,14 @@ struct HostBlocks {
     conversion.absMask = sint16_rgba::Int4{};
   }
 
+  // Blocks with the host's values in every slot, for a test to change one.
+  static HostBlocks filledByTheHost() {
+    HostBlocks blocks;
+    blocks.sampling = sint16_rgba::SamplingConstants();
+    blocks.conversion = sint16_rgba::ConversionConstants();
+    return blocks;
+  }
+
   // The record of the same image, pointing at these blocks.
   sint16_rgba::ImageInfo on(sint16_rgba::ImageInfo image) const {
     image.samplingConstants = &sampling;
