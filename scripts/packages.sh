@@ -23,7 +23,8 @@ have() {
 # links HEADER FLAG...: whether Clang can build a program that includes the header.
 links() { printf '#include %s\nint main() {}\n' "$1" | clang++ -x c++ - -o /dev/null "${@:2}"; }
 
-# need PACKAGE...: on Debian installs the ones that are missing; elsewhere names them and stops.
+# need PACKAGE...: on Debian installs the ones that are missing, as root or through sudo; where it
+# cannot, names them and stops.
 need() {
   local package missing=() sudo=()
   for package in clang cmake ninja-build "$@"; do
@@ -35,8 +36,15 @@ need() {
     echo "Please install what these Debian packages provide: ${missing[*]}" >&2
     exit 1
   fi
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "These Debian packages are missing: ${missing[*]}" >&2
+      echo "Please install them as root: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
   echo "Installing ${missing[*]}"
-  ((EUID == 0)) || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -qq -y --no-install-recommends "${missing[@]}" >/dev/null
