@@ -130,7 +130,6 @@ TEST_P(ReadLineTest, CutsHandWorkedLinesIntoTheirZones) {
 
       {18, 16, 2, {-22, 33, {10.75F, 0.5F}, {1, 0}}, "horizontal", "cceiiiecc", "cceiiiicc"},
       {18, 30, 3, {-19, 28, {0.1F, 1.5F}, {-1, 0}}, "horizontal", "iiiiecc", "iiiiicc"},
-      {17, 30, 3, {-23, 28, {0.1F, 1.5F}, {-1, 0}}, "horizontal", "iiiiiez", "iiiiiiz"},
       {18, 23, 5, {12, 32, {40.25F, 6}, {-1, 0}}, "horizontal", "ceiiiiie"},
       {17, 20, 3, {0, 24, {0.7F, 1.5F}, {1, 0}}, "horizontal", "iiiiez", "iiiiiz"},
       {17, 20, 3, {0, 24, {0.7F, 2.75F}, {1, 0}}, "horizontal", "iiiiez"},
@@ -150,6 +149,45 @@ TEST_P(ReadLineTest, CutsHandWorkedLinesIntoTheirZones) {
       EXPECT_EQ(done.path + " " + done.zones,
                 c.path + " " + (layout == Layout::Plain ? c.plainZones : c.transposedZones))
           << describe(image, c.sampler, layout, c.line);
+    }
+  }
+}
+
+// Leftward at a step of -1 with two taps a texel, the transposed layout can take into the inside
+// run the group whose last tap is column -1, with the origin's weights. With a border the SSE
+// builds take it only after an even number of inside groups; other lines, and the AVX10 build,
+// after any. That group's own positions round, so the layouts differ there and nowhere else.
+TEST_P(ReadLineTest, TakesTheGroupBesideColumnZeroAsItsBuildDoes) {
+  const struct {
+    int sampler, width;
+    Line line;
+    std::string plainZones, sseZones, avxZones;  // the last two transposed
+  } cases[] = {
+      {17, 40, {-7, 20, {0.3F, 1.7F}, {-1, 0}}, "iezzz", "iezzz", "iizzz"},
+      {17, 40, {-11, 20, {0.3F, 1.7F}, {-1, 0}}, "iiezz", "iiizz", "iiizz"},
+      {17, 40, {-15, 20, {0.3F, 1.7F}, {-1, 0}}, "iiiez", "iiiez", "iiiiz"},
+      {17, 40, {-19, 20, {0.3F, 1.7F}, {-1, 0}}, "iiiie", "iiiii", "iiiii"},
+      {17, 30, {-23, 28, {0.1F, 1.5F}, {-1, 0}}, "iiiiiez", "iiiiiez", "iiiiiiz"},
+      // Only the lower row inside; only the upper.
+      {17, 40, {-11, 20, {0.3F, 0.2F}, {-1, 0}}, "iiezz", "iiizz", "iiizz"},
+      {17, 40, {-11, 20, {0.3F, 2.7F}, {-1, 0}}, "iiezz", "iiezz", "iiezz"},
+      {18, 40, {-7, 20, {0.3F, 1.7F}, {-1, 0}}, "ieccc", "iiccc", "iiccc"},
+  };
+  for (const auto& c : cases) {
+    const FencedImage image({c.width, 3, 1}, Placement::EndAtFence);
+    const std::string& transposedZones = GetParam() == Build::AVX10 ? c.avxZones : c.sseZones;
+    EXPECT_EQ(check(image, c.sampler, Layout::Plain, c.line).zones, c.plainZones);
+    EXPECT_EQ(check(image, c.sampler, Layout::Transposed, c.line).zones, transposedZones);
+
+    const std::vector<Color> plain = read(image.info, c.sampler, Layout::Plain, c.line);
+    const std::vector<Color> transposed = read(image.info, c.sampler, Layout::Transposed, c.line);
+    for (std::size_t group = 0; group < transposedZones.size(); ++group) {
+      const auto groupOf = [&](const std::vector<Color>& texels) {
+        return std::span(texels).subspan(4 * group, 4);
+      };
+      EXPECT_EQ(bool(sameBits(groupOf(transposed), groupOf(plain))),
+                transposedZones[group] == c.plainZones[group])
+          << describe(image, c.sampler, Layout::Transposed, c.line) << ", group " << group;
     }
   }
 }

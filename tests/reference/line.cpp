@@ -64,7 +64,7 @@ class Reader {
   }
 
   bool isStable(float position, std::int32_t steps) const {
-    return position - roundDown(position, sampler_.sse2) < 1 - std::abs(float(steps) * 0x1p-23F);
+    return position - roundDown(position, sampler_.sse2()) < 1 - std::abs(float(steps) * 0x1p-23F);
   }
 
   // ---- Any sampler
@@ -73,7 +73,7 @@ class Reader {
     result_.path = "generic";
     while (more()) {
       const bool spills = sampler_.mode() == kNone && texel() + 4 > line_.count;
-      putFour('e', {spills ? sampler_.index + kEdge : sampler_.index, sampler_.sse2});
+      putFour('e', {spills ? sampler_.index + kEdge : sampler_.index, sampler_.build});
     }
   }
 
@@ -130,7 +130,7 @@ class Reader {
 
   // The taps of lane k, stepped from the origin's and not clamped.
   Taps stepped(int axis, int k) const {
-    Taps taps = linearTaps({16, sampler_.sse2}, line_.origin[axis], 0);
+    Taps taps = linearTaps({16, sampler_.build}, line_.origin[axis], 0);
     const std::int64_t moved = toInt(line_.step[axis]) * (line_.start + std::int64_t(texel()) + k);
     return {taps.lower + moved, taps.upper + moved, taps.weight};
   }
@@ -222,13 +222,20 @@ class Reader {
     while (border() && more() && before(kX)) putZeros();
     putClampedWhile([&] { return before(kX); });
     if (more() && entering(kX)) putEdgeGroup();
+    const std::int64_t runStart = stepped(kX, 0).lower;
     while (more() && !leaving(kX)) putInsideGroup();
 
+    // At a step of 1 or -1 with two taps a texel, the transposed layout can take one group more
+    // into the inside run: the next, if its one tap outside is the last. Not where the lower row
+    // is border. Leftward with a border, the SSE builds' loops reach that group only after their
+    // pairs of groups, which needs a run that starts at column 10, 18, 26 and so on.
     const bool oneTapOut = line_.step[kX] == 1 ? highest(kX) == image_.extent[kX]
                                                : line_.step[kX] == -1 && lowest(kX) == -1;
     const bool lowerRowIsBorder = border() && stepped(kY, 0).upper >= image_.extent[kY];
+    const bool afterPairs = runStart >= 10 && runStart % 8 == 2;
+    const bool reached = line_.step[kX] == 1 || !border() || sampler_.build == kAvx10 || afterPairs;
     if (more() && transposed_ && result_.zones.ends_with('i') && oneTapOut &&
-        stepped(kX, 0).weight != 0 && !lowerRowIsBorder) {
+        stepped(kX, 0).weight != 0 && !lowerRowIsBorder && reached) {
       putInsideGroup();
     }
 

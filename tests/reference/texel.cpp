@@ -105,14 +105,14 @@ bool withinLimits(Sampler sampler, float coordinate, std::int64_t extent) {
     const double u = texelPosition(sampler, coordinate, float(extent));
     return sampler.linear() ? u >= 0.5 && u <= double(extent) - 0.5 : !(u <= -1);
   }
-  if (!sampler.sse2) return std::isfinite(coordinate);
+  if (!sampler.sse2()) return std::isfinite(coordinate);
   const float bound = sampler.mode() == kRepeat ? 0x1p31F : 0x1p32F;
   return coordinate >= -bound && coordinate < bound;
 }
 
 Taps linearTaps(Sampler sampler, float coordinate, std::int64_t extent) {
   const float shifted = texelPosition(sampler, coordinate, float(extent)) - 0.5F;
-  const float whole = roundDown(shifted, sampler.sse2);
+  const float whole = roundDown(shifted, sampler.sse2());
   const auto adjust = [&](std::int64_t tap) {
     if (sampler.mode() == kNone) return tap;
     if (sampler.mode() == kBorder) return tap >= extent ? -1 : tap;

@@ -25,13 +25,17 @@ struct Image {
 
 enum Mode { kNone, kBorder, kEdge, kRepeat, kMirror };
 
+// Where the builds follow rules of their own.
+enum Build { kSse3, kSse41, kAvx10 };
+
 struct Sampler {
   Mode mode() const { return Mode(index % 8); }
   bool normalized() const { return index / 8 % 2 == 1; }
   bool linear() const { return index >= 16; }
+  bool sse2() const { return build == kSse3; }  // rounds as the SSE3 build does
 
   int index;
-  bool sse2 = false;  // round as the SSE3 build does
+  Build build = kSse41;
 };
 
 struct Shape {

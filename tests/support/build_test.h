@@ -42,7 +42,10 @@ class BuildTest : public testing::TestWithParam<Build> {
     if (GetParam() == Build::AVX10) return AVX10::kWideCalls;
     return GetParam() == Build::SSE41 ? SSE41::kWideCalls : SSE3::kWideCalls;
   }
-  static reference::Sampler samplerOf(int index) { return {index, GetParam() == Build::SSE3}; }
+  static reference::Sampler samplerOf(int index) {
+    if (GetParam() == Build::AVX10) return {index, reference::kAvx10};
+    return {index, GetParam() == Build::SSE41 ? reference::kSse41 : reference::kSse3};
+  }
 
   Random random;
 };
