@@ -453,6 +453,27 @@ TEST_P(ReadLineTest, CountsByTheHostsLaneOffsetsAndGroupStep) {
   }
 }
 
+// Without a whole step along x or y there is no stability to test, and no conversion constant to
+// read; the SSE builds' clamp-to-border lines make the test all the same.
+TEST_P(ReadLineTest, ReadsNoConversionBlockWithoutAWholeStep) {
+  const FencedImage image({16, 8, 1}, Placement::EndAtFence);
+  const ImageInfo info = withoutConversionBlock(image.info);
+  const Line lines[] = {{-4, 24, {2.3F, 1.6F}, {0.7F, 0.3F}},
+                        {0, 24, {-3.1F, 5.2F}, {0.9F, -0.45F}}};
+  for (const int sampler : {17, 18}) {
+    if (sampler == 17 && GetParam() != Build::AVX10) continue;
+    for (const Line& line : lines) {
+      for (const Layout layout : kLayouts) {
+        const reference::Scanline expected = reference::readScanline(
+            image.view, samplerOf(sampler), layout == Layout::Transposed, line);
+        EXPECT_EQ(expected.path, "general");
+        EXPECT_TRUE(sameBits(read(info, sampler, layout, line), expected.texels))
+            << describe(image, sampler, layout, line);
+      }
+    }
+  }
+}
+
 TEST_P(ReadLineTest, TheWholeLineTestLooksAtAllFourLanes) {
   FencedImage image({8, 2, 1}, Placement::EndAtFence);
   const Line line = {0, 4, {1, 1}, {1, 0}};

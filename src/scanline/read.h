@@ -23,7 +23,7 @@ void readBilinearLine(Line<Layout> line) {
     line.origin = min(line.origin, splat(0x1p30F));
   }
 
-  const Int4 qualified = qualifiedAxes(line);
+  const Int4 qualified = qualifiedAxes<S>(line);
   // The tests of a line take the host's half texel; its taps, like those of every read, a 0.5 of
   // their own.
   const Taps origin = tapsAround(line.origin - 0.5F);

@@ -47,12 +47,22 @@ struct HostBlocks {
   sint16_rgba::ConversionConstants conversion;
 };
 
-// The record of the same image, pointing at blocks on a page that cannot be read: a routine that
-// reads any slot crashes.
-inline sint16_rgba::ImageInfo withoutBlocks(sint16_rgba::ImageInfo image) {
-  static std::byte* const page =
-      static_cast<std::byte*>(mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-  image.samplingConstants = reinterpret_cast<const sint16_rgba::SamplingConstants*>(page);
-  image.conversionConstants = page + 1024;
+inline const std::byte* unreadablePage() {
+  static const std::byte* const page = static_cast<const std::byte*>(
+      mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  return page;
+}
+
+// The record of the same image, pointing at a conversion block on a page that cannot be read: a
+// routine that reads any of its slots crashes.
+inline sint16_rgba::ImageInfo withoutConversionBlock(sint16_rgba::ImageInfo image) {
+  image.conversionConstants = unreadablePage() + 1024;
   return image;
+}
+
+// The same for both blocks.
+inline sint16_rgba::ImageInfo withoutBlocks(sint16_rgba::ImageInfo image) {
+  image.samplingConstants =
+      reinterpret_cast<const sint16_rgba::SamplingConstants*>(unreadablePage());
+  return withoutConversionBlock(image);
 }
