@@ -453,6 +453,23 @@ TEST_P(ReadLineTest, CountsByTheHostsLaneOffsetsAndGroupStep) {
   }
 }
 
+// The nearest clamp-to-border walk of the AVX10 build finds four neighbouring columns by the host's
+// lane offsets, where the SSE builds use their own numbers. Offsets 0, 1, 2, 4 put the lanes at
+// columns 0, 1, 2 and 4: by the host's numbers these are neighbours, read as a block, and lane 3
+// gets column 3. A slight slope keeps the lines off the unit-step path, in row 0.
+TEST_P(ReadLineTest, FindsNeighbouringColumnsByTheLaneNumbersOfItsBuild) {
+  std::vector<Texel> row(16);
+  for (std::int16_t x = 0; x < 16; ++x) row[x] = {x, 0, 0, 0};
+  HostBlocks skewed = HostBlocks::filledByTheHost();
+  skewed.sampling.laneOffsets = {0, 1, 2, 4};
+  const ImageInfo info = skewed.on(host::image1d(row.data(), 16));
+  const float lane3 = GetParam() == Build::AVX10 ? 3 : 4;
+  for (const Layout layout : kLayouts) {
+    EXPECT_EQ(read(info, 1, layout, {0, 4, {0.5F, 0.5F}, {1, 0x1p-12F}})[3][0], lane3);
+    EXPECT_EQ(read(info, 9, layout, {0, 4, {0.5F / 16, 0.5F}, {1.0F / 16, 0x1p-12F}})[3][0], lane3);
+  }
+}
+
 // Without a whole step along x or y there is no stability to test, and no conversion constant to
 // read; the SSE builds' clamp-to-border lines make the test all the same.
 TEST_P(ReadLineTest, ReadsNoConversionBlockWithoutAWholeStep) {

@@ -7,12 +7,14 @@
 
 namespace sint16_rgba::SINT16_BUILD {
 
+// Four neighbouring texels of a row are one block. Whether the columns are neighbours is asked by
+// subtracting lane numbers: the read's own, unless a scanline names the host's.
 template <Sampler S, class Layout>
-Group readNearest(const Image& image, Float4 x, Float4 y) {
+Group readNearest(const Image& image, Float4 x, Float4 y, Int4 lanes = kLaneNumbers) {
   const Int4 columns = nearestIndex<S>(x, image.along(0));
   const Int4 rows = nearestIndex<S>(y, image.along(1));
   if (kHasBorder<S> && any(columns | rows)) return gatherAtBorder<Layout>(image, columns, rows);
-  if (all(sameAsFirst(rows) & sameAsFirst(columns - kLaneNumbers))) {
+  if (all(sameAsFirst(rows) & sameAsFirst(wrappingSub(columns, lanes)))) {
     return fetchSpaced<Layout>(image.texel(columns[0], rows[0]));
   }
   return gather<Layout>(image, columns, rows);
