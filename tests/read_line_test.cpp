@@ -167,6 +167,8 @@ TEST_P(ReadLineTest, TakesTheGroupBesideColumnZeroAsItsBuildDoes) {
       {17, 40, {-11, 20, {0.3F, 1.7F}, {-1, 0}}, "iiezz", "iiizz", "iiizz"},
       {17, 40, {-15, 20, {0.3F, 1.7F}, {-1, 0}}, "iiiez", "iiiez", "iiiiz"},
       {17, 40, {-19, 20, {0.3F, 1.7F}, {-1, 0}}, "iiiie", "iiiii", "iiiii"},
+      {17, 40, {-19, 17, {0.3F, 1.7F}, {-1, 0}}, "iiiie", "iiiii", "iiiii"},
+      {17, 40, {-19, 16, {0.3F, 1.7F}, {-1, 0}}, "iiii", "iiii", "iiii"},
       {17, 30, {-23, 28, {0.1F, 1.5F}, {-1, 0}}, "iiiiiez", "iiiiiez", "iiiiiiz"},
       // Only the lower row inside; only the upper.
       {17, 40, {-11, 20, {0.3F, 0.2F}, {-1, 0}}, "iiezz", "iiizz", "iiizz"},
@@ -454,9 +456,9 @@ TEST_P(ReadLineTest, CountsByTheHostsLaneOffsetsAndGroupStep) {
 }
 
 // The nearest clamp-to-border walk of the AVX10 build finds four neighbouring columns by the host's
-// lane offsets, where the SSE builds use their own numbers. Offsets 0, 1, 2, 4 put the lanes at
-// columns 0, 1, 2 and 4: by the host's numbers these are neighbours, read as a block, and lane 3
-// gets column 3. A slight slope keeps the lines off the unit-step path, in row 0.
+// lane offsets, where the SSE builds and the other walks use their own numbers. Offsets 0, 1, 2, 4
+// put the lanes at columns 0, 1, 2 and 4: by the host's numbers these are neighbours, read as a
+// block, and lane 3 gets column 3. A slight slope keeps the lines off the unit-step path, in row 0.
 TEST_P(ReadLineTest, FindsNeighbouringColumnsByTheLaneNumbersOfItsBuild) {
   std::vector<Texel> row(16);
   for (std::int16_t x = 0; x < 16; ++x) row[x] = {x, 0, 0, 0};
@@ -467,6 +469,7 @@ TEST_P(ReadLineTest, FindsNeighbouringColumnsByTheLaneNumbersOfItsBuild) {
   for (const Layout layout : kLayouts) {
     EXPECT_EQ(read(info, 1, layout, {0, 4, {0.5F, 0.5F}, {1, 0x1p-12F}})[3][0], lane3);
     EXPECT_EQ(read(info, 9, layout, {0, 4, {0.5F / 16, 0.5F}, {1.0F / 16, 0x1p-12F}})[3][0], lane3);
+    EXPECT_EQ(read(info, 2, layout, {0, 4, {0.5F, 0.5F}, {1, 0x1p-12F}})[3][0], 4);
   }
 }
 

@@ -8,7 +8,7 @@
 namespace sint16_rgba::SINT16_BUILD {
 
 // Four neighbouring texels of a row are one block. Whether the columns are neighbours is asked by
-// subtracting lane numbers: the read's own, unless a scanline names the host's.
+// subtracting lane numbers: the read's own, unless a scanline passes the host's.
 template <Sampler S, class Layout>
 Group readNearest(const Image& image, Float4 x, Float4 y, Int4 lanes = kLaneNumbers) {
   const Int4 columns = nearestIndex<S>(x, image.along(0));

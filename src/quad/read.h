@@ -8,12 +8,14 @@
 
 namespace sint16_rgba::SINT16_BUILD {
 
+// A nearest read asks whether four columns are neighbours by `lanes`; a bilinear one always by the
+// host's lane offsets.
 template <Sampler S, class Layout>
-Group readFour(const Image& image, Float4 x, Float4 y) {
+Group readFour(const Image& image, Float4 x, Float4 y, Int4 lanes = kLaneNumbers) {
   if constexpr (S.filter == Filter::Linear) {
     return Layout::arrange(readBilinear<S>(image, x, y));
   } else {
-    return readNearest<S, Layout>(image, x, y);
+    return readNearest<S, Layout>(image, x, y, lanes);
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "image/axis.h"
+#include "scanline/build_rules.h"
 #include "scanline/line.h"
 
 namespace sint16_rgba::SINT16_BUILD {
@@ -18,13 +18,11 @@ inline Int4 isStable(const Image& image, Float4 position, std::int32_t steps) {
 }
 
 // The axes along which the taps of every texel can be stepped from those of the origin. Without a
-// whole step along x or y there is nothing to test, but for the lines with a border in the SSE
-// builds, which test every line.
+// whole step along x or y there is nothing to test, though some builds test all the same.
 template <Sampler S, class Layout>
 Int4 qualifiedAxes(const Line<Layout>& line) {
   const Int4 whole = isWhole(line.step);
-  constexpr bool kTestsEveryLine = kHasBorder<S> && kBuild != Build::AVX10;
-  if (!kTestsEveryLine && whole[0] == 0 && whole[1] == 0) return whole;
+  if (!kTestsEveryLine<S> && whole[0] == 0 && whole[1] == 0) return whole;
   const Float4 centred = line.origin - line.image.sampling().halfTexel;
   return whole & isStable(line.image, centred, line.index(line.count - 1));
 }

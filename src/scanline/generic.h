@@ -1,7 +1,9 @@
-// The path that serves any sampler and any line: the four-texel read, inlined, for each group.
+// The path that serves any sampler and any line: the four-texel read, inlined, for each group. Only
+// the lane numbers by which it finds neighbouring columns can differ from the entry's.
 #pragma once
 
 #include "quad/read.h"
+#include "scanline/build_rules.h"
 #include "scanline/line.h"
 #include "scanline/read_ahead.h"
 
@@ -15,21 +17,14 @@ void readGeneric(const Line<Layout>& line) {
   constexpr bool kUnguarded = S.address == AddressMode::None;
   const std::size_t groups = kUnguarded ? min(line.count / 4, line.groups()) : line.groups();
 
-  // The nearest clamp-to-border walk of the AVX10 build finds neighbouring columns by the host's
-  // lane numbers; that of the other builds, like the four-texel read, by its own.
-  constexpr bool kHostLanes =
-      S.filter == Filter::Nearest && kHasBorder<S> && kBuild == Build::AVX10;
-  const Int4 lanes = kHostLanes ? line.image.sampling().laneOffsets : kLaneNumbers;
+  const Int4 lanes =
+      kFindsNeighboursByHostLanes<S> ? line.image.sampling().laneOffsets : kLaneNumbers;
 
   Walk walk(line);
   const ReadAhead<S, Layout> ahead(line);
   while (walk.group < groups) {
     ahead.request(walk.indices);
-    if constexpr (S.filter == Filter::Nearest) {
-      walk.put(readNearest<S, Layout>(line.image, walk.x(), walk.y(), lanes));
-    } else {
-      walk.put(readFour<S, Layout>(line.image, walk.x(), walk.y()));
-    }
+    walk.put(readFour<S, Layout>(line.image, walk.x(), walk.y(), lanes));
   }
   if constexpr (kUnguarded) {
     if (walk.more()) readByEntry<Sampler{AddressMode::ClampToEdge, S.coordinates, S.filter}>(walk);

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "quad/bilinear.h"
+#include "scanline/build_rules.h"
 #include "scanline/inside_run.h"
 #include "scanline/line.h"
 #include "scanline/outside.h"
@@ -28,17 +29,18 @@ void readInsideRun(const Line<Layout>& line, const SteppedAxis& x, const Taps& r
 }
 
 // At a step of 1 or -1 the transposed layout keeps the origin's weights for one group after the
-// inside run, if only its very last tap is outside. Not so when the lower row is border. Leftward
-// with a border, the SSE builds take that group only at the end of a pair of inside groups, so
-// only after an even number of them.
+// inside run, if only its very last tap is outside. Not so when the lower row is border, nor,
+// going left in some builds, after an odd number of inside groups.
 template <Sampler S, class Layout>
 void extendInsideRun(const Line<Layout>& line, const SteppedAxis& x, const Taps& rows,
                      Zones& zones) {
   if (zones.inside().empty() || zones.leaving().empty() || x.span == 0 || rows.upper[0] < 0) return;
   const std::int64_t first = x.lowerTap(zones.leavingFrom);
   if (!(x.step == 1 && first + 3 == x.limit) && !(x.step == -1 && first - 3 == -1)) return;
-  constexpr bool kTakesPairs = kHasBorder<S> && kBuild != Build::AVX10;
-  if (kTakesPairs && x.step == -1 && (zones.leavingFrom - zones.insideFrom) % 2 != 0) return;
+  if (kExtendsAfterPairsOnly<S> && x.step == -1 &&
+      (zones.leavingFrom - zones.insideFrom) % 2 != 0) {
+    return;
+  }
 
   const Int4 lower = int(first) + int(x.step) * kLaneNumbers;
   const Taps columns =

@@ -47,6 +47,7 @@ struct HostBlocks {
   sint16_rgba::ConversionConstants conversion;
 };
 
+// A page that any read faults on, for blocks out of reach.
 inline const std::byte* unreadablePage() {
   static const std::byte* const page = static_cast<const std::byte*>(
       mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
