@@ -2,11 +2,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cinttypes>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <map>
+#include <new>
+#include <string>
 
 #include "host/image.h"
 #include "wide_loops.h"
@@ -120,10 +127,31 @@ void rowOfVariants(const std::string& label, Target target,
   row(label, target, ratios);
 }
 
-Picture::Picture(int columns, int rows)
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+// The kind of pages is asked for before the first touch, which is when the kernel makes them. A
+// huge page needs a start on a 2 MiB boundary, so the mapping has room to move up to one.
+std::shared_ptr<std::int16_t[]> allocateOn(Pages pages, std::size_t bytes) {
+  const std::size_t mapped = bytes + kHugePage;
+  void* const mapping =
+      mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) throw std::bad_alloc();
+  std::byte* const start = static_cast<std::byte*>(mapping) +
+                           (kHugePage - std::uintptr_t(mapping) % kHugePage) % kHugePage;
+  // A kernel without huge pages refuses either advice, and the picture stays on small pages.
+  (void)madvise(start, bytes, pages == Pages::Huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+  return {reinterpret_cast<std::int16_t*>(start),
+          [mapping, mapped](std::int16_t* /*channels*/) { munmap(mapping, mapped); }};
+}
+
+}  // namespace
+
+Picture::Picture(int columns, int rows, Pages pages)
     : width(columns),
       height(rows),
-      channels(allocate<std::int16_t>(4 * texels())),
+      channels(allocateOn(pages, std::size_t{kTexelBytes} * texels())),
       info(host::image2d(channels.get(), width, height, std::size_t{kTexelBytes} * width)) {
   // A wave across plus a wave down, each worked out once, so that large pictures are quick to make.
   std::vector<double> across(std::size_t{4} * width);
@@ -135,6 +163,27 @@ Picture::Picture(int columns, int rows)
     const double down = std::cos(y / 23.0);
     for (const double wave : across) *channel++ = std::int16_t(16000 * (wave + down));
   }
+}
+
+// The kernel lists each mapping's share on huge pages in smaps, as "AnonHugePages: N kB".
+double Picture::shareOnHugePages() const {
+  const auto begin = std::uintptr_t(channels.get());
+  const std::uintptr_t end = begin + std::size_t{kTexelBytes} * texels();
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool inPicture = false;
+  std::size_t hugeBytes = 0;
+  while (std::getline(smaps, line)) {
+    std::uintptr_t from = 0;
+    std::uintptr_t to = 0;
+    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " ", &from, &to) == 2) {
+      inPicture = from < end && to > begin;
+    } else if (std::size_t kibibytes = 0;
+               inPicture && std::sscanf(line.c_str(), "AnonHugePages: %zu kB", &kibibytes) == 1) {
+      hugeBytes += kibibytes << 10;
+    }
+  }
+  return double(hugeBytes) / double(end - begin);
 }
 
 Rows::Rows(Variant variant, std::size_t longest)

@@ -120,6 +120,31 @@ void compareWithPeer(const Picture& from) {
   }
 }
 
+// The rotations again, from a source on 2 MiB pages where the kernel grants them, over the same
+// jobs of the section before: on 4 KiB pages, and at 256 x 256. Which pages to use is the
+// runtime's choice; this is what it gains.
+void compareHugePages(const Picture& large) {
+  const Picture onHugePages(large.width, large.height, Pages::Huge);
+  const int percent = int(100 * onHugePages.shareOnHugePages());
+  if (percent < 50) {
+    section("The kernel put " + std::to_string(percent) +
+            " % of a picture on the 2 MiB pages it was asked for: no rotation is timed on them");
+    return;
+  }
+  section("Past the caches, the source on 2 MiB pages (" + std::to_string(percent) +
+          " % of it): over 4 KiB pages, over 256 x 256");
+  const Variant variant = {host::bestBuild(), false};
+  const Picture to(large.width, large.height);
+  for (const Goal& goal : goals(large.width)) {
+    const Resampling& rotation = goal.job;
+    if (rotation.mapX || rotation.across[1] == 0) continue;  // the sloped lines alone
+    const std::string onHuge = job("huge/ours/" + rotation.name, large.texels(),
+                                   ourWork(rotation, variant, onHugePages, to));
+    row(rotation.name, atMost(1.5),
+        {{onHuge, "large/ours/" + rotation.name, false}, {onHuge, "small/ours/" + rotation.name}});
+  }
+}
+
 // Each job at 4096 x 4096, past every cache, over the same at 256 x 256: ours, the peer's, and for
 // the copy memcpy's. Only our bilinear lines have a target; the pictures at 4096 are checked once.
 void comparePastTheCaches(const Picture& small, const Picture& large) {
@@ -243,7 +268,9 @@ void addResampling() {
 #ifdef SINT16_RGBA_PEER
   const Picture cached(256, 256);
   compareWithPeer(cached);
-  comparePastTheCaches(cached, Picture(4096, 4096));
+  const Picture large(4096, 4096);
+  comparePastTheCaches(cached, large);
+  compareHugePages(large);
 #endif
   compareWithBareLoops();
   compareVariants();

@@ -36,16 +36,15 @@ need() {
     echo "Please install what these Debian packages provide: ${missing[*]}" >&2
     exit 1
   fi
-  if ((EUID != 0)); then
-    if ! command -v sudo >/dev/null; then
-      echo "These Debian packages are missing: ${missing[*]}" >&2
-      echo "Please install them as root: apt-get install ${missing[*]}" >&2
-      exit 1
-    fi
-    sudo=(sudo)
+  if ((EUID != 0)) && command -v sudo >/dev/null; then sudo=(sudo); fi
+  if ((EUID == 0 || ${#sudo[@]} > 0)); then
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq &&
+      "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qq -y --no-install-recommends "${missing[@]}" >/dev/null &&
+      return 0
   fi
-  echo "Installing ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -qq -y --no-install-recommends "${missing[@]}" >/dev/null
+  echo "These Debian packages are missing: ${missing[*]}" >&2
+  echo "Please install them as root: apt-get install ${missing[*]}" >&2
+  exit 1
 }
