@@ -131,17 +131,18 @@ namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
-// The kind of pages is asked for before the first touch, which is when the kernel makes them. A
-// huge page needs a start on a 2 MiB boundary, so the mapping has room to move up to one.
-std::shared_ptr<std::int16_t[]> allocateOn(Pages pages, std::size_t bytes) {
+// Memory on 2 MiB pages where the kernel grants them. They are asked for before the first touch,
+// which is when the kernel makes pages, and need a start on a 2 MiB boundary: the mapping has room
+// to move up to one.
+std::shared_ptr<std::int16_t[]> allocateOnHugePages(std::size_t count) {
+  const std::size_t bytes = count * sizeof(std::int16_t);
   const std::size_t mapped = bytes + kHugePage;
   void* const mapping =
       mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) throw std::bad_alloc();
   std::byte* const start = static_cast<std::byte*>(mapping) +
                            (kHugePage - std::uintptr_t(mapping) % kHugePage) % kHugePage;
-  // A kernel without huge pages refuses either advice, and the picture stays on small pages.
-  (void)madvise(start, bytes, pages == Pages::Huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+  (void)madvise(start, bytes, MADV_HUGEPAGE);  // refused by a kernel that has none
   return {reinterpret_cast<std::int16_t*>(start),
           [mapping, mapped](std::int16_t* /*channels*/) { munmap(mapping, mapped); }};
 }
@@ -151,7 +152,8 @@ std::shared_ptr<std::int16_t[]> allocateOn(Pages pages, std::size_t bytes) {
 Picture::Picture(int columns, int rows, Pages pages)
     : width(columns),
       height(rows),
-      channels(allocateOn(pages, std::size_t{kTexelBytes} * texels())),
+      channels(pages == Pages::Huge ? allocateOnHugePages(4 * texels())
+                                    : allocate<std::int16_t>(4 * texels())),
       info(host::image2d(channels.get(), width, height, std::size_t{kTexelBytes} * width)) {
   // A wave across plus a wave down, each worked out once, so that large pictures are quick to make.
   std::vector<double> across(std::size_t{4} * width);

@@ -59,13 +59,14 @@ std::shared_ptr<Value[]> allocate(std::size_t count) {
   return {new (kLine) Value[count](), [](Value* values) { operator delete[](values, kLine); }};
 }
 
-// The pages that a picture's memory lies on: the usual 4 KiB ones, or 2 MiB ones where the kernel
-// grants them. Past the caches a sloped line meets a page in every row, and each is a page walk.
-enum class Pages { Small, Huge };
+// The pages that a picture's memory lies on: those the allocator gives, or 2 MiB ones where the
+// kernel grants them. Past the caches a sloped line meets a page in every row, and each is a page
+// walk.
+enum class Pages { Usual, Huge };
 
 // An image of smooth waves, with no gaps between its rows.
 struct Picture {
-  Picture(int columns, int rows, Pages pages = Pages::Small);
+  Picture(int columns, int rows, Pages pages = Pages::Usual);
   std::size_t texels() const { return std::size_t(width) * height; }
   double shareOnHugePages() const;  // of its bytes, as the kernel has placed them
 

@@ -121,18 +121,20 @@ void compareWithPeer(const Picture& from) {
 }
 
 // The rotations again, from a source on 2 MiB pages where the kernel grants them, over the same
-// jobs of the section before: on 4 KiB pages, and at 256 x 256. Which pages to use is the
-// runtime's choice; this is what it gains.
+// jobs of the section before, on the allocator's pages. Which pages to use is the runtime's choice;
+// this is what it gains.
 void compareHugePages(const Picture& large) {
   const Picture onHugePages(large.width, large.height, Pages::Huge);
-  const int percent = int(100 * onHugePages.shareOnHugePages());
-  if (percent < 50) {
-    section("The kernel put " + std::to_string(percent) +
-            " % of a picture on the 2 MiB pages it was asked for: no rotation is timed on them");
+  const auto percentOf = [](const Picture& picture) {
+    return std::to_string(int(100 * picture.shareOnHugePages())) + " %";
+  };
+  if (onHugePages.shareOnHugePages() < 0.5) {
+    section("The kernel put " + percentOf(onHugePages) +
+            " of a picture on the 2 MiB pages it was asked for: no rotation is timed on them");
     return;
   }
-  section("Past the caches, the source on 2 MiB pages (" + std::to_string(percent) +
-          " % of it): over 4 KiB pages, over 256 x 256");
+  section("Past the caches, from a source on 2 MiB pages over one on the usual pages (" +
+          percentOf(onHugePages) + " and " + percentOf(large) + " of them on 2 MiB pages)");
   const Variant variant = {host::bestBuild(), false};
   const Picture to(large.width, large.height);
   for (const Goal& goal : goals(large.width)) {
@@ -140,8 +142,7 @@ void compareHugePages(const Picture& large) {
     if (rotation.mapX || rotation.across[1] == 0) continue;  // the sloped lines alone
     const std::string onHuge = job("huge/ours/" + rotation.name, large.texels(),
                                    ourWork(rotation, variant, onHugePages, to));
-    row(rotation.name, atMost(1.5),
-        {{onHuge, "large/ours/" + rotation.name, false}, {onHuge, "small/ours/" + rotation.name}});
+    row(rotation.name, noTarget(), {{onHuge, "large/ours/" + rotation.name}});
   }
 }
 
