@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 #include "wide_loops.h"
 
@@ -120,39 +121,19 @@ void compareWithPeer(const Picture& from) {
   }
 }
 
-// The rotations again, from a source on 2 MiB pages where the kernel grants them, over the same
-// jobs of the section before, on the allocator's pages. Which pages to use is the runtime's choice;
-// this is what it gains.
-void compareHugePages(const Picture& large) {
-  const Picture onHugePages(large.width, large.height, Pages::Huge);
-  const auto percentOf = [](const Picture& picture) {
-    return std::to_string(int(100 * picture.shareOnHugePages())) + " %";
-  };
-  if (onHugePages.shareOnHugePages() < 0.5) {
-    section("The kernel put " + percentOf(onHugePages) +
-            " of a picture on the 2 MiB pages it was asked for: no rotation is timed on them");
-    return;
-  }
-  section("Past the caches, from a source on 2 MiB pages over one on the usual pages (" +
-          percentOf(onHugePages) + " and " + percentOf(large) + " of them on 2 MiB pages)");
-  const Variant variant = {host::bestBuild(), false};
-  const Picture to(large.width, large.height);
-  for (const Goal& goal : goals(large.width)) {
-    const Resampling& rotation = goal.job;
-    if (rotation.mapX || rotation.across[1] == 0) continue;  // the sloped lines alone
-    const std::string onHuge = job("huge/ours/" + rotation.name, large.texels(),
-                                   ourWork(rotation, variant, onHugePages, to));
-    row(rotation.name, noTarget(), {{onHuge, "large/ours/" + rotation.name}});
-  }
-}
-
 // Each job at 4096 x 4096, past every cache, over the same at 256 x 256: ours, the peer's, and for
 // the copy memcpy's. Only our bilinear lines have a target; the pictures at 4096 are checked once.
+// Then the rotations again, from a source on 2 MiB pages where the kernel grants them, over the
+// same from the allocator's pages. Which pages to use is the runtime's choice; this is what it
+// gains.
 void comparePastTheCaches(const Picture& small, const Picture& large) {
   const Variant variant = {host::bestBuild(), false};
   const Picture smallTo(small.width, small.height);
   const Picture ours(large.width, large.height);
   const Picture theirs(large.width, large.height);
+  const Picture onHugePages(large.width, large.height, Pages::Huge);
+  const double hugeShare = onHugePages.shareOnHugePages();
+  std::vector<std::pair<std::string, Ratio>> hugeOverUsual;
   const std::vector<Goal> smallGoals = goals(small.width);
   const std::vector<Goal> largeGoals = goals(large.width);
   const auto ratio = [&](const std::string& name, const std::function<void()>& atLarge,
@@ -184,7 +165,25 @@ void comparePastTheCaches(const Picture& small, const Picture& large) {
       ratios.push_back(ratio("memcpy", copying(large, ours), copying(small, smallTo), false));
     }
     row(atLarge.name, bilinearLine ? atMost(1.5) : noTarget(), ratios);
+
+    const bool sloped = !atLarge.mapX && atLarge.across[1] != 0;
+    if (sloped && hugeShare >= 0.5) {
+      const std::string onHuge = job("huge/ours/" + atLarge.name, large.texels(),
+                                     ourWork(atLarge, variant, onHugePages, ours));
+      hugeOverUsual.push_back({atLarge.name, {onHuge, ratios[0].numerator}});
+    }
   }
+
+  const auto percent = [](double share) { return std::to_string(int(100 * share)) + " %"; };
+  if (hugeShare < 0.5) {
+    section("The kernel put " + percent(hugeShare) +
+            " of a picture on the 2 MiB pages it was asked for: no rotation is timed on them");
+    return;
+  }
+  section("Past the caches, from a source on 2 MiB pages over one on the usual pages (" +
+          percent(hugeShare) + " and " + percent(large.shareOnHugePages()) +
+          " of them on 2 MiB pages)");
+  for (const auto& [label, over] : hugeOverUsual) row(label, noTarget(), {over});
 }
 
 #endif
@@ -269,9 +268,7 @@ void addResampling() {
 #ifdef SINT16_RGBA_PEER
   const Picture cached(256, 256);
   compareWithPeer(cached);
-  const Picture large(4096, 4096);
-  comparePastTheCaches(cached, large);
-  compareHugePages(large);
+  comparePastTheCaches(cached, Picture(4096, 4096));
 #endif
   compareWithBareLoops();
   compareVariants();
