@@ -178,14 +178,14 @@ TEST_P(ReadLineTest, TakesTheGroupBesideColumnZeroAsItsBuildDoes) {
   for (const auto& c : cases) {
     const FencedImage image({c.width, 3, 1}, Placement::EndAtFence);
     const std::string& transposedZones = GetParam() == Build::AVX10 ? c.avxZones : c.sseZones;
-    EXPECT_EQ(check(image, c.sampler, Layout::Plain, c.line).zones, c.plainZones);
-    EXPECT_EQ(check(image, c.sampler, Layout::Transposed, c.line).zones, transposedZones);
-
-    const std::vector<Color> plain = read(image.info, c.sampler, Layout::Plain, c.line);
-    const std::vector<Color> transposed = read(image.info, c.sampler, Layout::Transposed, c.line);
+    // Each layout matches the reference, so the reference's texels stand for it.
+    const reference::Scanline plain = check(image, c.sampler, Layout::Plain, c.line);
+    const reference::Scanline transposed = check(image, c.sampler, Layout::Transposed, c.line);
+    EXPECT_EQ(plain.zones, c.plainZones);
+    EXPECT_EQ(transposed.zones, transposedZones);
     for (std::size_t group = 0; group < transposedZones.size(); ++group) {
-      const auto groupOf = [&](const std::vector<Color>& texels) {
-        return std::span(texels).subspan(4 * group, 4);
+      const auto groupOf = [&](const reference::Scanline& line) {
+        return std::span(line.texels).subspan(4 * group, 4);
       };
       EXPECT_EQ(bool(sameBits(groupOf(transposed), groupOf(plain))),
                 transposedZones[group] == c.plainZones[group])

@@ -12,17 +12,17 @@ namespace sint16_rgba::SINT16_BUILD {
 // Whether a bilinear line makes the stability test even where neither x nor y steps by whole
 // texels, and so reads the host's constants for it.
 template <Sampler S>
-constexpr bool kTestsEveryLine = kHasBorder<S>&& kBuild != Build::AVX10;
+constexpr bool kTestsEveryLine = (kBuild != Build::AVX10 && kHasBorder<S>);
 
 // Whether a transposed line going left by one texel takes the group beside column 0 into its inside
 // run only at the end of a pair of inside groups: after an even number of them.
 template <Sampler S>
-constexpr bool kExtendsAfterPairsOnly = kHasBorder<S>&& kBuild != Build::AVX10;
+constexpr bool kExtendsAfterPairsOnly = (kBuild != Build::AVX10 && kHasBorder<S>);
 
 // Whether the nearest walk asks whether four columns are neighbours by the host's lane numbers,
 // rather than by its own.
 template <Sampler S>
-constexpr bool kFindsNeighboursByHostLanes =
-    S.filter == Filter::Nearest&& kHasBorder<S>&& kBuild == Build::AVX10;
+constexpr bool kFindsNeighboursByHostLanes = (kBuild == Build::AVX10 &&
+                                              S.filter == Filter::Nearest && kHasBorder<S>);
 
 }  // namespace sint16_rgba::SINT16_BUILD
