@@ -45,6 +45,6 @@ need() {
       return 0
   fi
   echo "These Debian packages are missing: ${missing[*]}" >&2
-  echo "Please install them as root: apt-get install ${missing[*]}" >&2
+  echo "Please install them as root: apt-get update && apt-get install -y ${missing[*]}" >&2
   exit 1
 }
